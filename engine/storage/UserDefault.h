@@ -1,0 +1,57 @@
+#pragma once
+// The persistent key-value store: "<writable>/savedata.sqlite", one table
+// kv(key TEXT PRIMARY KEY, value) holding each value with SQLite's own type
+// (INTEGER for bool and int, REAL for float and double, TEXT for string).
+//
+// Reads are served from memory. Writes change memory and mark the key dirty;
+// flush() writes every dirty key in one transaction (WAL, synchronous=NORMAL),
+// so a process killed at any moment keeps everything flushed before.
+// A database that cannot be opened or read is renamed aside to
+// "savedata.sqlite.broken-<epoch>" with a log line, and the store starts empty.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class UserDefault {
+public:
+    // Opens the store in the current writable folder on first use.
+    static UserDefault* getInstance();
+    // Closes the store (unflushed writes are dropped, as a killed process would lose them).
+    static void destroyInstance();
+
+    bool getBoolForKey(const char* key, bool defaultValue = false);
+    int getIntegerForKey(const char* key, int defaultValue = 0);
+    int64_t getInteger64ForKey(const char* key, int64_t defaultValue = 0);
+    float getFloatForKey(const char* key, float defaultValue = 0.0f);
+    double getDoubleForKey(const char* key, double defaultValue = 0.0);
+    std::string getStringForKey(const char* key, const std::string& defaultValue = std::string());
+
+    void setBoolForKey(const char* key, bool value);
+    void setIntegerForKey(const char* key, int value);
+    void setInteger64ForKey(const char* key, int64_t value);
+    void setFloatForKey(const char* key, float value);
+    void setDoubleForKey(const char* key, double value);
+    void setStringForKey(const char* key, const std::string& value);
+
+    bool hasKey(const char* key);
+    void deleteValueForKey(const char* key);
+
+    void flush();
+
+    // The stored value as `sqlite3` prints it (bools as 1/0, reals like 6.0);
+    // nothing when the key was never written.
+    std::optional<std::string> describeValue(const char* key);
+    // How many flushes wrote something (tests count them).
+    uint64_t getFlushCount() const;
+    std::string getDatabasePath() const;
+
+private:
+    UserDefault() = default;
+    class Impl;
+    Impl* impl_ = nullptr;
+};
+
+}  // namespace engine
