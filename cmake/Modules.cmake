@@ -34,7 +34,7 @@ function(tapstage_test_folder name)
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${name}
     PROPERTIES LABELS ${T_LABEL}
-    ENVIRONMENT "TAPSTAGE_ASSETS=${PROJECT_SOURCE_DIR}/assets;TAPSTAGE_BIN=$<TARGET_FILE_DIR:${name}>"
+    ENVIRONMENT "TAPSTAGE_ASSETS=${PROJECT_SOURCE_DIR}/assets;TAPSTAGE_EXE=${PROJECT_BINARY_DIR}/tapstage"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
