@@ -7,7 +7,9 @@ int64_t gEpoch = 0;
 int64_t gOffset = 0;
 }  // namespace
 
-int64_t Clock::now() { return gFixed ? gEpoch : static_cast<int64_t>(std::time(nullptr)); }
+int64_t Clock::now() {
+    return gFixed ? gEpoch : static_cast<int64_t>(std::time(nullptr));
+}
 
 std::tm Clock::localTime(int64_t epoch) {
     std::tm out{};
@@ -36,17 +38,22 @@ void Clock::setFixed(int64_t epoch) {
 }
 
 void Clock::advance(int64_t seconds) {
-    if (!gFixed) setFixed(static_cast<int64_t>(std::time(nullptr)));
+    if (!gFixed)
+        setFixed(static_cast<int64_t>(std::time(nullptr)));
     gEpoch += seconds;
 }
 
-void Clock::setLocalOffset(int64_t seconds) { gOffset = seconds; }
+void Clock::setLocalOffset(int64_t seconds) {
+    gOffset = seconds;
+}
 
 void Clock::useSystem() {
     gFixed = false;
     gOffset = 0;
 }
 
-bool Clock::isFixed() { return gFixed; }
+bool Clock::isFixed() {
+    return gFixed;
+}
 
 }  // namespace engine

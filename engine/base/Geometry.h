@@ -93,7 +93,8 @@ struct AffineTransform {
     }
     AffineTransform inverse() const {
         float det = a * d - b * c;
-        if (det == 0) return {};
+        if (det == 0)
+            return {};
         AffineTransform r;
         r.a = d / det;
         r.b = -b / det;

@@ -13,11 +13,16 @@ std::mutex gMutex;
 
 const char* levelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warn: return "warn";
-        case LogLevel::Error: return "error";
-        case LogLevel::Off: break;
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warn:
+            return "warn";
+        case LogLevel::Error:
+            return "error";
+        case LogLevel::Off:
+            break;
     }
     return "off";
 }
@@ -38,8 +43,12 @@ void vlog(LogLevel level, const char* format, va_list args) {
 
 }  // namespace
 
-void setLogLevel(LogLevel level) { gLevel = level; }
-LogLevel getLogLevel() { return gLevel; }
+void setLogLevel(LogLevel level) {
+    gLevel = level;
+}
+LogLevel getLogLevel() {
+    return gLevel;
+}
 
 bool parseLogLevel(const std::string& text, LogLevel& out) {
     for (LogLevel level : {LogLevel::Debug, LogLevel::Info, LogLevel::Warn, LogLevel::Error, LogLevel::Off}) {

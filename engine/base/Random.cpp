@@ -25,14 +25,20 @@ uint32_t Random::next32() {
     return static_cast<uint32_t>(generator()());
 }
 
-void Random::seed(uint32_t seed) { generator().seed(seed); }
+void Random::seed(uint32_t seed) {
+    generator().seed(seed);
+}
 
 void Random::queue(const std::vector<uint32_t>& values) {
     pending().insert(pending().end(), values.begin(), values.end());
 }
 
-void Random::clearQueue() { pending().clear(); }
+void Random::clearQueue() {
+    pending().clear();
+}
 
-size_t Random::queued() { return pending().size(); }
+size_t Random::queued() {
+    return pending().size();
+}
 
 }  // namespace engine

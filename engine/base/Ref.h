@@ -43,7 +43,8 @@ class RefPtr {
 public:
     RefPtr() = default;
     RefPtr(T* object) : object_(object) {  // NOLINT: implicit by design
-        if (object_) object_->retain();
+        if (object_)
+            object_->retain();
     }
     RefPtr(const RefPtr& other) : RefPtr(other.object_) {}
     RefPtr(RefPtr&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
@@ -52,7 +53,8 @@ public:
         return *this;
     }
     ~RefPtr() {
-        if (object_) object_->release();
+        if (object_)
+            object_->release();
     }
     T* get() const { return object_; }
     T* operator->() const { return object_; }

@@ -20,7 +20,9 @@ Value::Value(ValueVector v)
     : type_(Type::Vector), intValue_(0), vector_(std::make_unique<ValueVector>(std::move(v))) {}
 Value::Value(ValueMap v) : type_(Type::Map), intValue_(0), map_(std::make_unique<ValueMap>(std::move(v))) {}
 
-Value::Value(const Value& other) : intValue_(0) { copyFrom(other); }
+Value::Value(const Value& other) : intValue_(0) {
+    copyFrom(other);
+}
 
 Value::Value(Value&& other) noexcept
     : type_(other.type_),
@@ -66,72 +68,102 @@ void Value::copyFrom(const Value& other) {
     type_ = other.type_;
     intValue_ = other.intValue_;
     stringValue_ = other.stringValue_;
-    if (other.vector_) vector_ = std::make_unique<ValueVector>(*other.vector_);
-    if (other.map_) map_ = std::make_unique<ValueMap>(*other.map_);
+    if (other.vector_)
+        vector_ = std::make_unique<ValueVector>(*other.vector_);
+    if (other.map_)
+        map_ = std::make_unique<ValueMap>(*other.map_);
 }
 
 bool Value::asBool() const {
     switch (type_) {
-        case Type::Bool: return boolValue_;
-        case Type::Int: return intValue_ != 0;
-        case Type::Double: return doubleValue_ != 0.0;
-        case Type::String: return !(stringValue_.empty() || stringValue_ == "0" || stringValue_ == "false");
-        default: return false;
+        case Type::Bool:
+            return boolValue_;
+        case Type::Int:
+            return intValue_ != 0;
+        case Type::Double:
+            return doubleValue_ != 0.0;
+        case Type::String:
+            return !(stringValue_.empty() || stringValue_ == "0" || stringValue_ == "false");
+        default:
+            return false;
     }
 }
 
 int64_t Value::asInt64() const {
     switch (type_) {
-        case Type::Bool: return boolValue_ ? 1 : 0;
-        case Type::Int: return intValue_;
+        case Type::Bool:
+            return boolValue_ ? 1 : 0;
+        case Type::Int:
+            return intValue_;
         case Type::Double: {
             // Truncation, clamped so that a huge or NaN value cannot be undefined behaviour.
-            if (std::isnan(doubleValue_)) return 0;
-            if (doubleValue_ >= 9.2233720368547758e18) return std::numeric_limits<int64_t>::max();
-            if (doubleValue_ <= -9.2233720368547758e18) return std::numeric_limits<int64_t>::min();
+            if (std::isnan(doubleValue_))
+                return 0;
+            if (doubleValue_ >= 9.2233720368547758e18)
+                return std::numeric_limits<int64_t>::max();
+            if (doubleValue_ <= -9.2233720368547758e18)
+                return std::numeric_limits<int64_t>::min();
             return static_cast<int64_t>(doubleValue_);
         }
-        case Type::String: return std::strtoll(stringValue_.c_str(), nullptr, 10);
-        default: return 0;
+        case Type::String:
+            return std::strtoll(stringValue_.c_str(), nullptr, 10);
+        default:
+            return 0;
     }
 }
 
 int Value::asInt() const {
     if (type_ == Type::Double) {
-        if (std::isnan(doubleValue_)) return 0;
-        if (doubleValue_ >= 2147483647.0) return std::numeric_limits<int>::max();
-        if (doubleValue_ <= -2147483648.0) return std::numeric_limits<int>::min();
+        if (std::isnan(doubleValue_))
+            return 0;
+        if (doubleValue_ >= 2147483647.0)
+            return std::numeric_limits<int>::max();
+        if (doubleValue_ <= -2147483648.0)
+            return std::numeric_limits<int>::min();
         return static_cast<int>(doubleValue_);
     }
     int64_t v = asInt64();
-    if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    if (v > std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    if (v < std::numeric_limits<int>::min())
+        return std::numeric_limits<int>::min();
     return static_cast<int>(v);
 }
 
 double Value::asDouble() const {
     switch (type_) {
-        case Type::Bool: return boolValue_ ? 1.0 : 0.0;
-        case Type::Int: return static_cast<double>(intValue_);
-        case Type::Double: return doubleValue_;
-        case Type::String: return std::strtod(stringValue_.c_str(), nullptr);
-        default: return 0.0;
+        case Type::Bool:
+            return boolValue_ ? 1.0 : 0.0;
+        case Type::Int:
+            return static_cast<double>(intValue_);
+        case Type::Double:
+            return doubleValue_;
+        case Type::String:
+            return std::strtod(stringValue_.c_str(), nullptr);
+        default:
+            return 0.0;
     }
 }
 
-float Value::asFloat() const { return static_cast<float>(asDouble()); }
+float Value::asFloat() const {
+    return static_cast<float>(asDouble());
+}
 
 std::string Value::asString() const {
     switch (type_) {
-        case Type::Bool: return boolValue_ ? "true" : "false";
-        case Type::Int: return std::to_string(intValue_);
+        case Type::Bool:
+            return boolValue_ ? "true" : "false";
+        case Type::Int:
+            return std::to_string(intValue_);
         case Type::Double: {
             char buffer[64];
             auto result = std::to_chars(buffer, buffer + sizeof buffer, doubleValue_);
             return std::string(buffer, result.ptr);
         }
-        case Type::String: return stringValue_;
-        default: return std::string();
+        case Type::String:
+            return stringValue_;
+        default:
+            return std::string();
     }
 }
 
@@ -173,27 +205,38 @@ ValueMap& Value::asValueMap() {
 }
 
 bool Value::operator==(const Value& other) const {
-    if (type_ != other.type_) return false;
+    if (type_ != other.type_)
+        return false;
     switch (type_) {
-        case Type::Null: return true;
-        case Type::Bool: return boolValue_ == other.boolValue_;
-        case Type::Int: return intValue_ == other.intValue_;
-        case Type::Double: return doubleValue_ == other.doubleValue_;
-        case Type::String: return stringValue_ == other.stringValue_;
-        case Type::Vector: return *vector_ == *other.vector_;
-        case Type::Map: return *map_ == *other.map_;
+        case Type::Null:
+            return true;
+        case Type::Bool:
+            return boolValue_ == other.boolValue_;
+        case Type::Int:
+            return intValue_ == other.intValue_;
+        case Type::Double:
+            return doubleValue_ == other.doubleValue_;
+        case Type::String:
+            return stringValue_ == other.stringValue_;
+        case Type::Vector:
+            return *vector_ == *other.vector_;
+        case Type::Map:
+            return *map_ == *other.map_;
     }
     return false;
 }
 
 std::string Value::describe() const {
     switch (type_) {
-        case Type::Null: return "null";
-        case Type::String: return "\"" + stringValue_ + "\"";
+        case Type::Null:
+            return "null";
+        case Type::String:
+            return "\"" + stringValue_ + "\"";
         case Type::Vector: {
             std::string out = "[";
             for (size_t i = 0; i < vector_->size(); ++i) {
-                if (i) out += ", ";
+                if (i)
+                    out += ", ";
                 out += (*vector_)[i].describe();
             }
             return out + "]";
@@ -202,13 +245,15 @@ std::string Value::describe() const {
             std::string out = "{";
             bool first = true;
             for (const auto& [key, value] : *map_) {
-                if (!first) out += ", ";
+                if (!first)
+                    out += ", ";
                 first = false;
                 out += key + ": " + value.describe();
             }
             return out + "}";
         }
-        default: return asString();
+        default:
+            return asString();
     }
 }
 

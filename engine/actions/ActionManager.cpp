@@ -1,0 +1,132 @@
+#include "engine/actions/ActionManager.h"
+
+#include <algorithm>
+
+#include "engine/actions/Action.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+ActionManager::~ActionManager() {
+    removeAllActions();
+}
+
+void ActionManager::addAction(Action* action, Node* target, bool paused) {
+    if (!action || !target) {
+        logError("ActionManager::addAction: null action or target");
+        return;
+    }
+    for (const Entry& entry : entries_) {
+        if (entry.live && entry.action == action) {
+            logWarn("ActionManager::addAction: the action is already running; ignored");
+            return;
+        }
+    }
+    action->retain();
+    entries_.push_back({action, target, true});
+    setTargetPaused(target, paused);
+}
+
+void ActionManager::retire(size_t index) {
+    Entry& entry = entries_[index];
+    if (!entry.live)
+        return;
+    entry.live = false;
+    hasRetired_ = true;
+    entry.action->stop();
+}
+
+void ActionManager::removeAction(Action* action) {
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].live && entries_[i].action == action)
+            retire(i);
+    }
+    if (!updating_)
+        compact();
+}
+
+void ActionManager::removeActionByTag(int tag, Node* target) {
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].live && entries_[i].target == target && entries_[i].action->getTag() == tag) {
+            retire(i);
+            break;
+        }
+    }
+    if (!updating_)
+        compact();
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].live && entries_[i].target == target)
+            retire(i);
+    }
+    if (!updating_)
+        compact();
+}
+
+void ActionManager::removeAllActions() {
+    for (size_t i = 0; i < entries_.size(); ++i)
+        retire(i);
+    pausedTargets_.clear();
+    if (!updating_)
+        compact();
+}
+
+size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
+    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [target](const Entry& entry) {
+        return entry.live && entry.target == target;
+    }));
+}
+
+size_t ActionManager::getNumberOfRunningActions() const {
+    return static_cast<size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& entry) { return entry.live; }));
+}
+
+void ActionManager::setTargetPaused(Node* target, bool paused) {
+    if (paused) {
+        pausedTargets_.insert(target);
+    } else {
+        pausedTargets_.erase(target);
+    }
+}
+
+bool ActionManager::isTargetPaused(const Node* target) const {
+    return pausedTargets_.count(target) != 0;
+}
+
+void ActionManager::update(float dt) {
+    updating_ = true;
+    const size_t count = entries_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (!entries_[i].live || isTargetPaused(entries_[i].target))
+            continue;
+        // Both stay alive through callbacks that remove the node or stop the action.
+        RefPtr<Node> target(entries_[i].target);
+        RefPtr<Action> action(entries_[i].action);
+        action->step(dt);
+        if (entries_[i].live && action->isDone())
+            retire(i);
+    }
+    updating_ = false;
+    compact();
+}
+
+void ActionManager::compact() {
+    if (!hasRetired_)
+        return;
+    std::vector<Action*> finished;
+    auto firstRetired = std::stable_partition(entries_.begin(), entries_.end(),
+                                              [](const Entry& entry) { return entry.live; });
+    for (auto it = firstRetired; it != entries_.end(); ++it)
+        finished.push_back(it->action);
+    entries_.erase(firstRetired, entries_.end());
+    hasRetired_ = false;
+    // Releasing may destroy actions whose captured objects remove other actions.
+    for (Action* action : finished)
+        action->release();
+}
+
+}  // namespace engine

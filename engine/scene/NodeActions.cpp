@@ -1,0 +1,71 @@
+#include "engine/actions/Action.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scheduler.h"
+
+namespace engine {
+
+Action* Node::runAction(Action* action) {
+    if (!action) {
+        logError("Node::runAction: null action");
+        return nullptr;
+    }
+    ActionManager* manager = Director::getInstance()->getActionManager();
+    action->startWithTarget(this);
+    manager->addAction(action, this, !running_ || paused_);
+    return action;
+}
+
+void Node::stopAllActions() {
+    Director::getInstance()->getActionManager()->removeAllActionsFromTarget(this);
+}
+
+void Node::stopAction(Action* action) {
+    if (action && action->getTarget() == this)
+        Director::getInstance()->getActionManager()->removeAction(action);
+}
+
+void Node::stopActionByTag(int tag) {
+    Director::getInstance()->getActionManager()->removeActionByTag(tag, this);
+}
+
+size_t Node::getNumberOfRunningActions() const {
+    return Director::getInstance()->getActionManager()->getNumberOfRunningActionsInTarget(this);
+}
+
+void Node::schedule(TimerCallback callback, const std::string& key, float interval, unsigned repeat,
+                    float delay) {
+    if (!callback) {
+        logError("Node::schedule: empty callback for key \"%s\"", key.c_str());
+        return;
+    }
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    // The node stays alive until its own callback returns, even when the
+    // callback removes it from its only owner.
+    auto guarded = [this, callback = std::move(callback)](float dt) {
+        RefPtr<Node> keep(this);
+        callback(dt);
+    };
+    scheduler->setTargetPaused(this, !running_ || paused_);
+    scheduler->schedule(std::move(guarded), this, key, interval, repeat, delay);
+}
+
+void Node::scheduleOnce(TimerCallback callback, float delay, const std::string& key) {
+    schedule(std::move(callback), key, 0, 0, delay);
+}
+
+void Node::unschedule(const std::string& key) {
+    Director::getInstance()->getScheduler()->unschedule(this, key);
+}
+
+bool Node::isScheduled(const std::string& key) const {
+    return Director::getInstance()->getScheduler()->isScheduled(this, key);
+}
+
+void Node::unscheduleAllCallbacks() {
+    Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// What the director draws through once per frame. Nodes emit quads in window
+// coordinates (design points, origin bottom-left, y up); a backend turns them
+// into pixels or, headless, only counts them.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+struct Quad {
+    // Corners in window coordinates: bottom-left, bottom-right, top-right, top-left.
+    Vec2 corners[4];
+    Color3B color = Color3B::WHITE;
+    uint8_t opacity = 255;
+    // Picture file or sprite-frame name; empty for a solid quad.
+    std::string image;
+    // Part of the picture, in its pixels; empty size = the whole picture.
+    Rect sourceRect;
+    // The source rectangle is stored turned by 90 degrees in its sheet.
+    bool sourceRotated = false;
+};
+
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+    virtual void beginFrame(const Size& windowSize) = 0;
+    virtual void drawQuad(const Quad& quad) = 0;
+    virtual void endFrame() = 0;
+
+    // A solid rectangle given in a node's own space.
+    void drawRect(const AffineTransform& toWorld, const Rect& rect, const Color3B& color, uint8_t opacity);
+    // A picture (or part of one) covering `rect` of a node's own space.
+    void drawImage(const AffineTransform& toWorld, const Rect& rect, const std::string& image,
+                   const Rect& sourceRect, const Color3B& color, uint8_t opacity, bool sourceRotated = false);
+
+    // The corners of `rect` under `toWorld`, in Quad corner order.
+    static void corners(const AffineTransform& toWorld, const Rect& rect, Vec2 (&out)[4]);
+};
+
+}  // namespace engine

@@ -1,0 +1,170 @@
+#include "engine/scene/Scheduler.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+struct Scheduler::Timer {
+    Callback callback;
+    void* target;
+    std::string key;
+    double interval;
+    double delay;
+    unsigned repeat;
+    unsigned calls = 0;
+    double elapsed = 0;    // towards the next due time
+    double sinceCall = 0;  // since the previous call (or since scheduling)
+    bool live = true;
+    bool deferred = false;
+};
+
+Scheduler::Scheduler() = default;
+Scheduler::~Scheduler() = default;
+
+Scheduler::Timer* Scheduler::findLive(const void* target, const std::string& key) const {
+    for (const auto& timer : timers_) {
+        if (timer->live && timer->target == target && timer->key == key)
+            return timer.get();
+    }
+    return nullptr;
+}
+
+void Scheduler::schedule(Callback callback, void* target, const std::string& key, float interval,
+                         unsigned repeat, float delay) {
+    if (!callback) {
+        logError("Scheduler::schedule: empty callback for key \"%s\"", key.c_str());
+        return;
+    }
+    if (interval < 0)
+        interval = 0;
+    if (Timer* existing = findLive(target, key)) {
+        existing->interval = interval;
+        return;
+    }
+    auto timer = std::make_shared<Timer>();
+    timer->callback = std::move(callback);
+    timer->target = target;
+    timer->key = key;
+    timer->interval = interval;
+    timer->delay = delay > 0 ? delay : 0;
+    timer->repeat = repeat;
+    timer->deferred = deferNew_;
+    timers_.push_back(std::move(timer));
+}
+
+void Scheduler::scheduleOnce(Callback callback, void* target, const std::string& key, float delay) {
+    schedule(std::move(callback), target, key, 0, 0, delay);
+}
+
+void Scheduler::unschedule(void* target, const std::string& key) {
+    if (Timer* timer = findLive(target, key)) {
+        timer->live = false;
+        hasDead_ = true;
+        if (!updating_)
+            compact();
+    }
+}
+
+void Scheduler::unscheduleAllForTarget(void* target) {
+    for (auto& timer : timers_) {
+        if (timer->live && timer->target == target) {
+            timer->live = false;
+            hasDead_ = true;
+        }
+    }
+    if (!updating_)
+        compact();
+}
+
+void Scheduler::unscheduleAll() {
+    for (auto& timer : timers_)
+        timer->live = false;
+    hasDead_ = true;
+    if (!updating_)
+        compact();
+    pausedTargets_.clear();
+}
+
+bool Scheduler::isScheduled(const void* target, const std::string& key) const {
+    return findLive(target, key) != nullptr;
+}
+
+size_t Scheduler::getTimerCount() const {
+    return static_cast<size_t>(
+        std::count_if(timers_.begin(), timers_.end(), [](const auto& timer) { return timer->live; }));
+}
+
+void Scheduler::pauseTarget(void* target) {
+    pausedTargets_.insert(target);
+}
+void Scheduler::resumeTarget(void* target) {
+    pausedTargets_.erase(target);
+}
+
+void Scheduler::setTargetPaused(void* target, bool paused) {
+    if (paused) {
+        pauseTarget(target);
+    } else {
+        resumeTarget(target);
+    }
+}
+
+bool Scheduler::isTargetPaused(const void* target) const {
+    return pausedTargets_.count(target) != 0;
+}
+
+void Scheduler::update(float dt) {
+    updating_ = true;
+    deferNew_ = false;
+    // Timers scheduled by the callbacks below wait for the next update.
+    const size_t count = timers_.size();
+    for (size_t i = 0; i < count; ++i) {
+        std::shared_ptr<Timer> timer = timers_[i];
+        if (!timer->live)
+            continue;
+        if (timer->deferred) {
+            timer->deferred = false;
+            continue;
+        }
+        if (isTargetPaused(timer->target))
+            continue;
+        timer->elapsed += dt;
+        timer->sinceCall += dt;
+        double due = (timer->calls == 0 && timer->delay > 0) ? timer->delay : timer->interval;
+        if (timer->elapsed + EPSILON < due)
+            continue;
+        float passed = static_cast<float>(timer->sinceCall);
+        timer->sinceCall = 0;
+        // Keep the phase across frames that do not divide the interval, but
+        // after a hitch of more than one interval start afresh: no burst.
+        timer->elapsed -= due;
+        if (timer->elapsed + EPSILON >= timer->interval || timer->elapsed < 0)
+            timer->elapsed = 0;
+        ++timer->calls;
+        bool last = timer->repeat != REPEAT_FOREVER && timer->calls > timer->repeat;
+        if (last) {
+            timer->live = false;
+            hasDead_ = true;
+        }
+        // The shared pointer keeps the callback alive even if it unschedules itself.
+        timer->callback(passed);
+    }
+    updating_ = false;
+    compact();
+}
+
+void Scheduler::compact() {
+    if (!hasDead_)
+        return;
+    // Callbacks being destroyed may unschedule other timers; keep them out of the vector first.
+    std::vector<std::shared_ptr<Timer>> dead;
+    auto firstDead =
+        std::stable_partition(timers_.begin(), timers_.end(), [](const auto& t) { return t->live; });
+    dead.assign(std::make_move_iterator(firstDead), std::make_move_iterator(timers_.end()));
+    timers_.erase(firstDead, timers_.end());
+    hasDead_ = false;
+}
+
+}  // namespace engine

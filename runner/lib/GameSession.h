@@ -1,0 +1,68 @@
+#pragma once
+// One run of the game as the platform would drive it: the writable folder and
+// assets, the device frame, the launch hook and the launch handler, then
+// frames of engine time, touches and trips to the background. Headless: the
+// command-line game, the scripted-play runner and the test harness all drive
+// the game through this class.
+
+#include <string>
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+class Node;
+}
+
+class GameSession {
+public:
+    static constexpr double FRAME_SECONDS = 1.0 / 60.0;
+
+    struct Config {
+        std::string dataDir;
+        std::string assetsDir;
+        engine::Size frame{640, 1136};
+    };
+
+    explicit GameSession(Config config);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // Prepares the folders and the view, runs the launch hook and the launch handler.
+    bool launch(std::string& error);
+
+    // Runs whole frames of 1/60 s until `seconds` more engine time has passed
+    // (fractions of a frame carry over to the next call).
+    void advance(double seconds);
+    void runFrame(float dt);
+
+    void enterBackground();
+    void enterForeground();
+
+    // Touch began and ended at a design point (between two frames).
+    void touch(const engine::Vec2& point);
+    // Touch began at `from`, moved every frame for `seconds`, ended at `to`.
+    void swipe(const engine::Vec2& from, const engine::Vec2& to, double seconds);
+    // The centre of a visible node, found by name or by a '/'-separated path of
+    // names, each searched among the descendants of the one before.
+    engine::Node* findVisibleNode(const std::string& path) const;
+    bool tap(const std::string& path, std::string& error);
+
+    // The running scene's tree, one node a line.
+    std::string dumpTree() const;
+
+    // Ends the run: the scene, the director's state, the store, the app.
+    void shutdown();
+
+private:
+    Config config_;
+    bool launched_ = false;
+    bool inBackground_ = false;
+    double pendingTime_ = 0;
+    int nextTouchId_ = 0;
+};
+
+// World-space centre of a node's content.
+engine::Vec2 nodeCentreInWorld(const engine::Node* node);
+// A node and all its ancestors visible.
+bool isNodeShown(const engine::Node* node);

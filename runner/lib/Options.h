@@ -1,0 +1,25 @@
+#pragma once
+// Command-line options of the game executable.
+
+#include <optional>
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Log.h"
+
+struct Options {
+    bool headless = true;
+    std::string dataDir;
+    std::string assetsDir;
+    engine::Size frame{640, 1136};
+    std::optional<double> seconds;
+    std::string scriptFile;
+    engine::LogLevel logLevel = engine::LogLevel::Info;
+    bool help = false;
+};
+
+// Fills `out` from argv; on a bad option returns false and puts the reason in `error`.
+bool parseOptions(int argc, const char* const argv[], Options& out, std::string& error);
+std::string optionsUsage();
+// $XDG_DATA_HOME/tapstage, else ~/.local/share/tapstage.
+std::string defaultDataDir();

@@ -1,0 +1,35 @@
+#pragma once
+// Scripted play: one command a line, '#' starts a comment.
+//
+//   wait S                  advance S seconds of engine time (frames of 1/60 s)
+//   tap NAME                touch began and ended at the centre of a visible node NAME
+//                           (or a path a/b/c of node names)
+//   touch X Y               touch began and ended at a design point
+//   swipe X1 Y1 X2 Y2 S     touch from one point to another over S seconds
+//   background | foreground the app leaves or returns to the screen
+//   clock +S | clock =EPOCH move or set the wall clock the game reads
+//   random N ...            the next values the random source returns
+//   set KEY TYPE VALUE      write and flush a saved value (bool, int, float, double, string)
+//   expect KEY VALUE        the saved value as text (<none> when never written)
+//   expect-scene N          the current scene id
+//   expect-node NAME        a visible node of that name or path exists
+//   dump                    print the node tree
+
+#include <string>
+#include <vector>
+
+struct ScriptCommand {
+    int line = 0;
+    std::string name;
+    std::vector<std::string> args;  // split at blanks; `rest` keeps the text after the first word
+    std::string rest;
+};
+
+struct ScriptParseResult {
+    std::vector<ScriptCommand> commands;
+    std::string error;  // empty when the whole script is valid
+    int errorLine = 0;
+};
+
+// Checks every command and its arguments before anything runs.
+ScriptParseResult parseScript(const std::string& text);

@@ -1,0 +1,142 @@
+#include "ScriptRunner.h"
+
+#include <cstdlib>
+#include <ostream>
+
+#include "GameSession.h"
+#include "core/GameManager.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Random.h"
+#include "engine/storage/UserDefault.h"
+
+namespace {
+
+bool parseNumber(const std::string& text, double& out) {
+    if (text.empty())
+        return false;
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return end && *end == '\0';
+}
+
+float toFloat(const std::string& text) {
+    return static_cast<float>(std::strtod(text.c_str(), nullptr));
+}
+
+// The value of `set` and `expect`: the rest of the line after the first words.
+std::string valueAfterWords(const std::string& rest, int words) {
+    size_t pos = 0;
+    for (int i = 0; i < words; ++i) {
+        pos = rest.find_first_not_of(" \t", pos);
+        pos = rest.find_first_of(" \t", pos);
+        if (pos == std::string::npos)
+            return "";
+    }
+    pos = rest.find_first_not_of(" \t", pos);
+    return pos == std::string::npos ? "" : rest.substr(pos);
+}
+
+}  // namespace
+
+bool savedValueMatches(const std::string& actual, const std::string& expected) {
+    if (actual == expected)
+        return true;
+    if (expected == "true")
+        return actual == "1";
+    if (expected == "false")
+        return actual == "0";
+    double a = 0, e = 0;
+    return parseNumber(actual, a) && parseNumber(expected, e) && a == e;
+}
+
+ScriptRunner::Result ScriptRunner::run(const std::string& scriptText) {
+    ScriptParseResult parsed = parseScript(scriptText);
+    if (!parsed.error.empty()) {
+        failure_ = "line " + std::to_string(parsed.errorLine) + ": " + parsed.error;
+        out_ << failure_ << "\n";
+        return BAD_SCRIPT;
+    }
+    for (const ScriptCommand& command : parsed.commands) {
+        if (!execute(command)) {
+            return result_;
+        }
+    }
+    return PASSED;
+}
+
+bool ScriptRunner::fail(const ScriptCommand& command, const std::string& message, Result result) {
+    failure_ = "line " + std::to_string(command.line) + ": " + message;
+    out_ << failure_ << "\n";
+    result_ = result;
+    return false;
+}
+
+bool ScriptRunner::execute(const ScriptCommand& c) {
+    const auto& a = c.args;
+    if (c.name == "wait") {
+        session_.advance(std::strtod(a[0].c_str(), nullptr));
+    } else if (c.name == "tap") {
+        std::string error;
+        if (!session_.tap(a[0], error))
+            return fail(c, "tap " + a[0] + ": " + error, EXPECTATION_FAILED);
+    } else if (c.name == "touch") {
+        session_.touch({toFloat(a[0]), toFloat(a[1])});
+    } else if (c.name == "swipe") {
+        session_.swipe({toFloat(a[0]), toFloat(a[1])}, {toFloat(a[2]), toFloat(a[3])},
+                       std::strtod(a[4].c_str(), nullptr));
+    } else if (c.name == "background") {
+        session_.enterBackground();
+    } else if (c.name == "foreground") {
+        session_.enterForeground();
+    } else if (c.name == "clock") {
+        int64_t amount = std::strtoll(a[0].c_str() + 1, nullptr, 10);
+        if (a[0][0] == '=') {
+            engine::Clock::setFixed(amount);
+        } else {
+            engine::Clock::advance(a[0][0] == '-' ? -amount : amount);
+        }
+    } else if (c.name == "random") {
+        std::vector<uint32_t> values;
+        for (const auto& v : a)
+            values.push_back(static_cast<uint32_t>(std::strtoull(v.c_str(), nullptr, 10)));
+        engine::Random::queue(values);
+    } else if (c.name == "set") {
+        auto* store = engine::UserDefault::getInstance();
+        const char* key = a[0].c_str();
+        const std::string& type = a[1];
+        std::string value = valueAfterWords(c.rest, 2);
+        if (type == "bool")
+            store->setBoolForKey(key, value == "true");
+        if (type == "int")
+            store->setIntegerForKey(key, std::atoi(value.c_str()));
+        if (type == "float")
+            store->setFloatForKey(key, toFloat(value));
+        if (type == "double")
+            store->setDoubleForKey(key, std::strtod(value.c_str(), nullptr));
+        if (type == "string")
+            store->setStringForKey(key, value);
+        store->flush();
+    } else if (c.name == "expect") {
+        std::string expected = valueAfterWords(c.rest, 1);
+        auto actual = engine::UserDefault::getInstance()->describeValue(a[0].c_str());
+        std::string seen = actual ? *actual : "<none>";
+        if (!savedValueMatches(seen, expected)) {
+            return fail(c, "expected " + a[0] + " = " + expected + ", saw " + seen, EXPECTATION_FAILED);
+        }
+    } else if (c.name == "expect-scene") {
+        int expected = std::atoi(a[0].c_str());
+        int seen = GameManager::getInstance()->sceneId;
+        if (seen != expected) {
+            return fail(c, "expected scene " + a[0] + ", saw " + std::to_string(seen), EXPECTATION_FAILED);
+        }
+    } else if (c.name == "expect-node") {
+        if (!session_.findVisibleNode(a[0])) {
+            return fail(c, "expected a visible node '" + a[0] + "'", EXPECTATION_FAILED);
+        }
+    } else if (c.name == "dump") {
+        out_ << session_.dumpTree();
+    } else {
+        return fail(c, "unknown command '" + c.name + "'", BAD_SCRIPT);
+    }
+    return true;
+}

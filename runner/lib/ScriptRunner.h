@@ -1,0 +1,33 @@
+#pragma once
+// Runs a parsed script against a live game session.
+
+#include <iosfwd>
+#include <string>
+
+#include "Script.h"
+
+class GameSession;
+
+class ScriptRunner {
+public:
+    enum Result { PASSED = 0, EXPECTATION_FAILED = 1, BAD_SCRIPT = 2 };
+
+    ScriptRunner(GameSession& session, std::ostream& out) : session_(session), out_(out) {}
+
+    // Runs every command; stops at the first failed expectation or bad command.
+    Result run(const std::string& scriptText);
+    const std::string& getFailure() const { return failure_; }
+
+private:
+    bool execute(const ScriptCommand& command);
+    bool fail(const ScriptCommand& command, const std::string& message, Result result);
+
+    GameSession& session_;
+    std::ostream& out_;
+    std::string failure_;
+    Result result_ = PASSED;
+};
+
+// True when the text a saved value reads as matches the expected text: the
+// same text, the same number, or true/false for a bool stored as 1/0.
+bool savedValueMatches(const std::string& actual, const std::string& expected);

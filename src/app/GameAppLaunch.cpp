@@ -1,0 +1,69 @@
+#include "app/GameApp.h"
+#include "core/GameManager.h"
+#include "core/GameTypes.h"
+#include "core/Settings.h"
+#include "core/SettingsCheck.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/UserDefault.h"
+#include "platform/Plexon.h"
+
+bool GameApp::applicationDidFinishLaunching() {
+    engine::Director* director = engine::Director::getInstance();
+    if (director->getOpenGLView() == nullptr) {
+        director->setOpenGLView(engine::GLView::create("My Game"));
+    }
+    engine::GLView* view = director->getOpenGLView();
+    // The device frame, before any design resolution changes the window size.
+    const engine::Size frameSize = director->getWinSize();
+
+    GameManager* manager = GameManager::getInstance();
+    manager->settings = getSettings();
+    clearSettingWarnings();
+    checkSettingsTable(manager->settings);
+
+    initGameData();
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    if (store->getBoolForKey("tutorial_end", false)) {
+        localNotificationCancel();
+        setRaidData();
+    }
+
+    view->setDesignResolutionSize(DESIGN_WIDTH, DESIGN_HEIGHT, designPolicyForFrame(frameSize));
+    director->setContentScaleFactor(static_cast<float>(DESIGN_WIDTH) / director->getWinSize().width);
+    director->setDisplayStats(false);
+    director->setAnimationInterval(1.0f / 60);
+
+    manager->sceneId = SceneId::Launch;
+    // The splash scene takes this place once the boot scenes exist.
+    director->runWithScene(engine::Scene::create());
+
+    store->setBoolForKey("did_finish_launching", true);
+    store->flush();
+
+    Plexon::loadPlexon(loadPlexonCallBack);
+    return true;
+}
+
+void GameApp::applicationDidEnterBackground() {
+    engine::Director::getInstance()->stopAnimation();
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->setInteger64ForKey("background_time", engine::Clock::now());
+    store->flush();
+    // The guest-visit notices are planned here once the notification bridge exists.
+}
+
+void GameApp::applicationWillEnterForeground() {
+    engine::Director::getInstance()->startAnimation();
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    if (!store->getBoolForKey("tutorial_end", false)) {
+        return;
+    }
+    store->setBoolForKey("will_enter_foreground", true);
+    store->flush();
+    localNotificationCancel();
+    setRaidData();
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The game-money store: one int per category id in the saved state. The only
+// category of the game is "game_money", the second currency.
+
+#include <string>
+
+constexpr const char* GAME_MONEY_CATEGORY = "game_money";
+
+class ItemCountStore {
+public:
+    // The one store object, created on first use and never freed.
+    static ItemCountStore* getInstance();
+
+    // 0 for a category that was never set.
+    static int getItemCount(const std::string& categoryId);
+    // Stores and flushes at once.
+    static void setItemCount(const std::string& categoryId, int count);
+
+    // The saved key of a category: this prefix followed by the id.
+    static constexpr const char* KEY_PREFIX = "item_count_";
+    static std::string keyFor(const std::string& categoryId);
+
+private:
+    ItemCountStore() = default;
+};
