@@ -32,9 +32,11 @@ function(tapstage_test_folder name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest_main GTest::gmock)
+  # Where tests find the game executable, for the ones that run it as a player would.
+  target_compile_definitions(${name} PRIVATE TAPSTAGE_EXE="${PROJECT_BINARY_DIR}/tapstage")
   gtest_discover_tests(${name}
     PROPERTIES LABELS ${T_LABEL}
-    ENVIRONMENT "TAPSTAGE_ASSETS=${PROJECT_SOURCE_DIR}/assets;TAPSTAGE_EXE=${PROJECT_BINARY_DIR}/tapstage"
+    ENVIRONMENT "TAPSTAGE_ASSETS=${PROJECT_SOURCE_DIR}/assets"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

@@ -104,8 +104,8 @@ TEST(Launch, DamagedSaveFileStartsFreshAndIsKeptAside) {
 }
 
 TEST(Launch, CommandLineRunLeavesAStoreThatSqliteReads) {
-    const char* exe = std::getenv("TAPSTAGE_EXE");
-    if (!exe || !std::filesystem::exists(exe))
+    const char* exe = TAPSTAGE_EXE;
+    if (!std::filesystem::exists(exe))
         GTEST_SKIP() << "the game executable is not built";
     GameHarness game;  // only for its temporary folder
     std::string command = std::string(exe) + " --headless --log-level error --data-dir " + game.dataDir() +
