@@ -1,0 +1,149 @@
+#pragma once
+// Shared by the UI tests: a running scene on a 640 x 1136 window, touch
+// injection, a scratch folder for layout files and pictures, and a log
+// capture.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Widget.h"
+
+namespace ui_test {
+
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        static std::atomic<int> counter{0};
+        path_ = std::filesystem::temp_directory_path() /
+                ("ui-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::create_directories(path_);
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    std::string write(const std::string& name, const std::string& bytes) const {
+        const std::string path = file(name);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        return path;
+    }
+    // The start of a PNG (signature and header chunk): enough for its size to be read.
+    std::string writePngHeader(const std::string& name, uint32_t width, uint32_t height) const {
+        std::string bytes("\x89PNG\r\n\x1a\n", 8);
+        auto be32 = [&bytes](uint32_t v) {
+            for (int shift = 24; shift >= 0; shift -= 8)
+                bytes.push_back(static_cast<char>((v >> shift) & 0xFF));
+        };
+        be32(13);
+        bytes += "IHDR";
+        be32(width);
+        be32(height);
+        bytes += std::string("\x08\x06\x00\x00\x00", 5);
+        be32(0);  // the CRC is not checked when only the size is read
+        return write(name, bytes);
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+class LogCapture {
+public:
+    LogCapture() {
+        previous_ = engine::setLogSink([this](engine::LogLevel level, const std::string& line) {
+            if (level >= engine::LogLevel::Warn)
+                lines_.push_back(line);
+            // UI_TEST_LOG=1 shows the captured lines, to read what a player's log would say.
+            if (std::getenv("UI_TEST_LOG"))
+                std::fprintf(stderr, "[captured] %s\n", line.c_str());
+        });
+    }
+    ~LogCapture() { engine::setLogSink(previous_); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<std::string>& lines() const { return lines_; }
+    size_t count() const { return lines_.size(); }
+    bool anyContains(const std::string& part) const {
+        for (const auto& line : lines_) {
+            if (line.find(part) != std::string::npos)
+                return true;
+        }
+        return false;
+    }
+    void clear() { lines_.clear(); }
+
+private:
+    engine::LogSink previous_;
+    std::vector<std::string> lines_;
+};
+
+// A clean director with a 640 x 1136 window and a running scene.
+class UiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        director()->reset();
+        director()->setOpenGLView(engine::GLView::createWithFrameSize("ui-test", engine::Size(640, 1136)));
+        scene = engine::Scene::create();
+        director()->runWithScene(scene);
+    }
+    void TearDown() override {
+        director()->reset();
+        engine::SpriteFrameCache::getInstance().removeSpriteFrames();
+    }
+
+    static engine::Director* director() { return engine::Director::getInstance(); }
+    static engine::EventDispatcher* dispatcher() { return director()->getEventDispatcher(); }
+
+    void runFrames(int count, float dt = 1.0f / 60) {
+        for (int i = 0; i < count; ++i)
+            director()->mainLoop(dt);
+    }
+    void tap(const engine::Vec2& at) {
+        dispatcher()->dispatchTouchBegan(0, at);
+        dispatcher()->dispatchTouchEnded(0, at);
+    }
+    // A frame of that name and size, with no picture behind it.
+    static void addFrame(const std::string& name, float width, float height) {
+        engine::SpriteFrameCache::getInstance().addSpriteFrame(
+            engine::SpriteFrame::create("sheet.png", engine::Rect(0, 0, width, height)), name);
+    }
+
+    engine::Scene* scene = nullptr;
+};
+
+// Records the touch events a widget reports, as letters: B, M, E, C.
+class TouchJournal {
+public:
+    void attach(engine::ui::Widget* widget) {
+        widget->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+            using Type = engine::ui::Widget::TouchEventType;
+            events += type == Type::BEGAN ? 'B' : type == Type::MOVED ? 'M' : type == Type::ENDED ? 'E' : 'C';
+        });
+    }
+    std::string events;
+};
+
+}  // namespace ui_test
