@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <thread>
@@ -11,6 +13,16 @@
 #include "GameSession.h"
 #include "Options.h"
 #include "ScriptRunner.h"
+#include "engine/base/Log.h"
+
+#ifdef TAPSTAGE_DESKTOP
+#include <memory>
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/desktop/DesktopWindow.h"
+#include "engine/desktop/SdlAudioBackend.h"
+#include "engine/desktop/SdlRuntime.h"
+#endif
 
 namespace {
 
@@ -32,6 +44,42 @@ void runUntilInterrupted(GameSession& session) {
         std::this_thread::sleep_until(next);
     }
 }
+
+#ifdef TAPSTAGE_DESKTOP
+// The window in real time at 60 frames a second, until it is closed, the
+// process is interrupted, or `seconds` of play have passed. While minimised
+// the game is in the background and no frames run, as on a device.
+void runInWindow(GameSession& session, engine::DesktopWindow& window, const std::optional<double>& seconds) {
+    std::signal(SIGINT, requestStop);
+    std::signal(SIGTERM, requestStop);
+    const long frames = seconds ? std::lround(*seconds / GameSession::FRAME_SECONDS) : -1;
+    long played = 0;
+    while (!gStopRequested && window.pumpEvents()) {
+        if (frames >= 0 && played >= frames)
+            break;
+        if (!window.isInBackground()) {
+            session.runFrame(static_cast<float>(GameSession::FRAME_SECONDS));
+            ++played;
+            window.present();
+        }
+        window.waitForNextFrame();
+    }
+}
+
+// A window when the build can draw, a display is there and --headless was
+// not given; null (headless) otherwise or when the window cannot open.
+std::unique_ptr<engine::DesktopWindow> openWindow(const Options& options, std::ostream& err) {
+    if (options.headless || !engine::SdlRuntime::hasDisplay())
+        return nullptr;
+    auto window = std::make_unique<engine::DesktopWindow>();
+    std::string error;
+    if (!window->open(options.frame, options.windowScale, "tapstage", error)) {
+        err << "tapstage: " << error << "; running headless\n";
+        return nullptr;
+    }
+    return window;
+}
+#endif
 
 }  // namespace
 
@@ -60,11 +108,33 @@ int runGameMain(int argc, const char* const* argv, std::ostream& out, std::ostre
         scriptText = text.str();
     }
 
-    GameSession session({options.dataDir, options.assetsDir, options.frame});
+    engine::Size frame = options.frame;
+#ifdef TAPSTAGE_DESKTOP
+    std::unique_ptr<engine::DesktopWindow> window = openWindow(options, err);
+    if (window) {
+        // The window's pixels are the device frame the design resolution is fitted to.
+        frame = window->getFrameSize();
+        std::string audioError;
+        if (auto audio = engine::SdlAudioBackend::open(audioError)) {
+            engine::AudioEngine::setBackend(std::move(audio));
+        } else {
+            engine::logWarn("audio: %s; playing silently", audioError.c_str());
+        }
+    }
+#endif
+
+    GameSession session({options.dataDir, options.assetsDir, frame});
     if (!session.launch(error)) {
         err << "tapstage: " << error << "\n";
         return 2;
     }
+#ifdef TAPSTAGE_DESKTOP
+    if (window) {
+        window->attachToDirector();
+        window->setHandlers(
+            {[&session] { session.enterBackground(); }, [&session] { session.enterForeground(); }});
+    }
+#endif
 
     int code = 0;
     if (!options.scriptFile.empty()) {
@@ -73,12 +143,45 @@ int runGameMain(int argc, const char* const* argv, std::ostream& out, std::ostre
         if (code == ScriptRunner::PASSED)
             out << "script passed: " << options.scriptFile << "\n";
     }
-    if (options.seconds) {
+    // With a window, a script runs as fast as headless (the window shows its
+    // frames), then the window stays for --seconds of play, or until closed
+    // when there was no script.
+    bool playedInWindow = false;
+#ifdef TAPSTAGE_DESKTOP
+    if (window && (options.seconds || options.scriptFile.empty())) {
+        runInWindow(session, *window, options.seconds);
+        playedInWindow = true;
+    }
+#endif
+    if (playedInWindow) {
+        // Played in real time above.
+    } else if (options.seconds) {
         session.advance(*options.seconds);
     } else if (options.scriptFile.empty()) {
         runUntilInterrupted(session);
     }
+    if (!options.screenshotFile.empty()) {
+        std::string shotError;
+        if (saveScreenshot(options.screenshotFile, shotError)) {
+            out << "screenshot: " << options.screenshotFile << "\n";
+        } else {
+            err << "tapstage: " << shotError << "\n";
+            if (code == 0)
+                code = 1;
+        }
+    }
     session.enterBackground();
+#ifdef TAPSTAGE_DESKTOP
+    if (window)
+        window->detachFromDirector();
+#endif
     session.shutdown();
+#ifdef TAPSTAGE_DESKTOP
+    if (window) {
+        engine::AudioEngine::setBackend(nullptr);
+        window.reset();
+        engine::SdlRuntime::stopAll();
+    }
+#endif
     return code;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 
 #include "app/GameApp.h"
@@ -36,8 +37,9 @@ bool GameSession::launch(std::string& error) {
         error = "no asset folder at " + config_.assetsDir;
         return false;
     }
-    files.setWritablePath(config_.dataDir);
-    files.setAssetRoot(config_.assetsDir);
+    // Absolute paths, so nothing depends on the working folder later.
+    files.setWritablePath(std::filesystem::absolute(config_.dataDir).string());
+    files.setAssetRoot(std::filesystem::absolute(config_.assetsDir).string());
 
     // The platform creates the view with the device's frame before the game launches.
     Director* director = Director::getInstance();

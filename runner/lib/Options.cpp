@@ -42,7 +42,8 @@ std::string defaultDataDir() {
 
 std::string optionsUsage() {
     return "usage: tapstage [options]\n"
-           "  --headless          run without a window (the only mode so far)\n"
+           "  --headless          run without a window (the default when there is no display)\n"
+           "  --window-scale F    window size = frame x F (default: fit the display, at most 1)\n"
            "  --data-dir DIR      writable folder for saved data (default: $XDG_DATA_HOME/tapstage\n"
            "                      or ~/.local/share/tapstage)\n"
            "  --assets DIR        asset folder (default: the repository's assets/)\n"
@@ -51,6 +52,7 @@ std::string optionsUsage() {
            "                      background and exit\n"
            "  --script FILE       run scripted play from FILE (exit 0: all expectations held,\n"
            "                      1: one failed, 2: bad script)\n"
+           "  --screenshot FILE   when the run ends (after --seconds), write the last frame as a PNG\n"
            "  --log-level LEVEL   debug, info, warn, error or off (default info)\n"
            "  --help              this text\n";
 }
@@ -96,6 +98,18 @@ bool parseOptions(int argc, const char* const argv[], Options& out, std::string&
                 return false;
             }
             out.seconds = seconds;
+        } else if (arg == "--window-scale") {
+            if (!value(text))
+                return false;
+            double scale = 0;
+            if (!parseSeconds(text, scale) || scale < 0.1 || scale > 4) {
+                error = "--window-scale wants a number from 0.1 to 4, not '" + text + "'";
+                return false;
+            }
+            out.windowScale = static_cast<float>(scale);
+        } else if (arg == "--screenshot") {
+            if (!value(out.screenshotFile))
+                return false;
         } else if (arg == "--script") {
             if (!value(out.scriptFile))
                 return false;

@@ -8,7 +8,13 @@
 #include "engine/base/Log.h"
 
 struct Options {
-    bool headless = true;
+    // Asked for with --headless; otherwise the game opens a window when the
+    // build has the desktop backend and a display is there.
+    bool headless = false;
+    // Window size = frame x scale; 0 fits the frame to the display.
+    float windowScale = 0;
+    // A PNG of the last frame, written when the run ends (after --seconds).
+    std::string screenshotFile;
     std::string dataDir;
     std::string assetsDir;
     engine::Size frame{640, 1136};

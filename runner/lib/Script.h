@@ -14,6 +14,7 @@
 //   expect-scene N          the current scene id
 //   expect-node NAME        a visible node of that name or path exists
 //   dump                    print the node tree
+//   screenshot FILE         write the last drawn frame as a PNG (builds with the desktop backend)
 
 #include <string>
 #include <vector>

@@ -9,6 +9,10 @@
 #include "engine/base/Random.h"
 #include "engine/storage/UserDefault.h"
 
+#ifdef TAPSTAGE_DESKTOP
+#include "engine/desktop/Screenshot.h"
+#endif
+
 namespace {
 
 bool parseNumber(const std::string& text, double& out) {
@@ -37,6 +41,16 @@ std::string valueAfterWords(const std::string& rest, int words) {
 }
 
 }  // namespace
+
+bool saveScreenshot(const std::string& file, std::string& error) {
+#ifdef TAPSTAGE_DESKTOP
+    return engine::saveScreenshot(file, error);
+#else
+    error = "this build has no desktop backend (SDL2 was not found), so it cannot draw pictures";
+    (void)file;
+    return false;
+#endif
+}
 
 bool savedValueMatches(const std::string& actual, const std::string& expected) {
     if (actual == expected)
@@ -135,6 +149,11 @@ bool ScriptRunner::execute(const ScriptCommand& c) {
         }
     } else if (c.name == "dump") {
         out_ << session_.dumpTree();
+    } else if (c.name == "screenshot") {
+        std::string error;
+        if (!saveScreenshot(c.rest, error))
+            return fail(c, "screenshot: " + error, EXPECTATION_FAILED);
+        out_ << "screenshot: " << c.rest << "\n";
     } else {
         return fail(c, "unknown command '" + c.name + "'", BAD_SCRIPT);
     }

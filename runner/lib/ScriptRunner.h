@@ -28,6 +28,10 @@ private:
     Result result_ = PASSED;
 };
 
+// The last drawn frame as a PNG at `file`; false (with the reason) when it
+// cannot be written or the build cannot draw.
+bool saveScreenshot(const std::string& file, std::string& error);
+
 // True when the text a saved value reads as matches the expected text: the
 // same text, the same number, or true/false for a bool stored as 1/0.
 bool savedValueMatches(const std::string& actual, const std::string& expected);

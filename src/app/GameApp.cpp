@@ -6,13 +6,18 @@
 #include "core/SettingsTable.h"
 #include "engine/base/Log.h"
 #include "engine/storage/UserDefault.h"
+#include "engine/ui/LayoutActionManager.h"
+#include "engine/ui/LayoutReader.h"
 #include "platform/AdfurikunStub.h"
 
 GameApp::GameApp() {
     engine::logDebug("GameApp: created");
 }
 
-GameApp::~GameApp() = default;
+GameApp::~GameApp() {
+    engine::ui::LayoutReader::destroyInstance();
+    engine::ui::LayoutActionManager::destroyInstance();
+}
 
 void GameApp::loadPlexonCallBack(int status) {
     engine::logDebug("GameApp: ad-settings request finished with status %d", status);

@@ -1,4 +1,5 @@
 #include "app/GameApp.h"
+#include "app/SplashScene.h"
 #include "core/GameManager.h"
 #include "core/GameTypes.h"
 #include "core/Settings.h"
@@ -38,8 +39,7 @@ bool GameApp::applicationDidFinishLaunching() {
     director->setAnimationInterval(1.0f / 60);
 
     manager->sceneId = SceneId::Launch;
-    // The splash scene takes this place once the boot scenes exist.
-    director->runWithScene(engine::Scene::create());
+    director->runWithScene(SplashScene::createScene());
 
     store->setBoolForKey("did_finish_launching", true);
     store->flush();

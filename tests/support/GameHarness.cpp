@@ -28,8 +28,12 @@ GameHarness::~GameHarness() {
 }
 
 std::string GameHarness::assetsDir() {
-    const char* fromCtest = std::getenv("TAPSTAGE_ASSETS");
-    return fromCtest && *fromCtest ? fromCtest : "assets";
+    // Absolute once, so a later launch does not resolve it inside the asset folder itself.
+    static const std::string dir = [] {
+        const char* fromCtest = std::getenv("TAPSTAGE_ASSETS");
+        return std::filesystem::absolute(fromCtest && *fromCtest ? fromCtest : "assets").string();
+    }();
+    return dir;
 }
 
 void GameHarness::launch() {

@@ -1,0 +1,89 @@
+#pragma once
+// Draws the director's quads onto an SDL renderer (a window's or an
+// off-screen surface's), in the order they come.
+//
+// - Pictures come from files through SDL2_image, cached per path; a sprite
+//   frame's name is looked up in the sprite-frame cache for its sheet file,
+//   its rectangle and whether it is stored turned.
+// - Colour and opacity tint the picture; solid quads are filled with alpha.
+// - Corners may be anywhere (rotation, uneven scale, mirroring): quads that
+//   are not upright rectangles go through SDL_RenderGeometry.
+// - A quad whose picture cannot be shown becomes a placeholder: a rectangle
+//   of PLACEHOLDER_COLOR (tinted like the picture would be), outlined, with
+//   the picture's name written small across it.
+// - Design points map to pixels through the director's view (letter-box
+//   borders stay black); without a view the window size fills the output.
+//
+// The quads of the last finished frame are kept, so a screenshot can draw
+// that frame again off screen.
+
+#include <memory>
+#include <vector>
+
+#include "engine/desktop/PixelMapping.h"
+#include "engine/scene/RenderBackend.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class GLView;
+class NameLabels;
+class SdlTextureStore;
+
+class SdlRenderBackend : public RenderBackend {
+public:
+    static constexpr Color3B PLACEHOLDER_COLOR{176, 186, 204};
+    static constexpr Color3B PLACEHOLDER_OUTLINE{96, 104, 122};
+    static constexpr Color3B PLACEHOLDER_TEXT{40, 44, 56};
+    // Names on placeholders, in design points.
+    static constexpr float NAME_TEXT_SIZE = 14;
+
+    // The renderer is not owned and must outlive this backend.
+    explicit SdlRenderBackend(SDL_Renderer* renderer);
+    ~SdlRenderBackend() override;
+
+    // The view whose mapping applies; by default (null) the director's.
+    void setView(const GLView* view) { view_ = view; }
+    // On by default; a benchmark may switch the copy off.
+    void setKeepsLastFrame(bool keep) { keepsLastFrame_ = keep; }
+
+    void beginFrame(const Size& windowSize) override;
+    void drawQuad(const Quad& quad) override;
+    void endFrame() override;
+
+    const PixelMapping& getMapping() const { return mapping_; }
+    const std::vector<Quad>& getLastFrameQuads() const { return lastFrame_; }
+    const Size& getLastWindowSize() const { return lastWindowSize_; }
+    // Frames finished since the last call (the window presents only when one was).
+    bool takeFinishedFrame();
+    size_t getCachedPictureCount() const;
+
+private:
+    struct Source {
+        SDL_Texture* texture = nullptr;
+        float x = 0, y = 0, width = 0, height = 0;  // in the picture's pixels, y down
+        bool rotated = false;
+    };
+    bool resolve(const Quad& quad, Source& out);
+    void drawSolid(const Quad& quad, const Color3B& color);
+    void drawPicture(const Quad& quad, const Source& source);
+    void drawPlaceholder(const Quad& quad);
+    void drawName(const std::string& image, const Vec2 (&pixels)[4], uint8_t opacity);
+    void toPixels(const Quad& quad, Vec2 (&out)[4]) const;
+
+    SDL_Renderer* renderer_;
+    std::unique_ptr<SdlTextureStore> textures_;
+    std::unique_ptr<NameLabels> names_;
+    const GLView* view_ = nullptr;
+    PixelMapping mapping_;
+    bool keepsLastFrame_ = true;
+    bool frameFinished_ = false;
+    Size windowSize_;
+    Size lastWindowSize_;
+    std::vector<Quad> currentFrame_;
+    std::vector<Quad> lastFrame_;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/desktop/SdlTextureStore.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
+
+namespace engine {
+
+SdlTextureStore::~SdlTextureStore() {
+    clear();
+}
+
+void SdlTextureStore::clear() {
+    for (auto& [path, texture] : textures_) {
+        if (texture) {
+            SDL_DestroyTexture(texture);
+        }
+    }
+    textures_.clear();
+}
+
+SDL_Texture* SdlTextureStore::get(const std::string& path) {
+    auto found = textures_.find(path);
+    if (found != textures_.end()) {
+        return found->second;
+    }
+    SDL_Texture* texture = load(path);
+    textures_.emplace(path, texture);
+    return texture;
+}
+
+SDL_Texture* SdlTextureStore::load(const std::string& path) {
+    const std::string full = FileUtils::getInstance().fullPathForFilename(path);
+    if (full.empty()) {
+        logWarn("desktop: no picture '%s'; drawing a placeholder", path.c_str());
+        return nullptr;
+    }
+    SDL_Surface* surface = IMG_Load(full.c_str());
+    if (!surface) {
+        logWarn("desktop: cannot decode '%s' (%s); drawing a placeholder", full.c_str(), IMG_GetError());
+        return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (!texture) {
+        logWarn("desktop: cannot upload '%s' (%s); drawing a placeholder", full.c_str(), SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+}  // namespace engine

@@ -1,0 +1,282 @@
+#pragma once
+// The base layer of every scene of the game. A scene class derives from it,
+// writes nothing before its constructor runs, and builds its own content in
+// init(). The constructor gives each scene the same frame, chosen by the scene
+// id the caller wrote into GameManager::sceneId just before: sprite sheets,
+// notification observers, the header with the count tick (play scenes only),
+// the boost and wheel countdowns, the walk animations, the music, the guest
+// timers and the flower-guest spawner, and the reward-video delegate.
+//
+// Timers are keyed by the name of the member they call ("updateNaviBarLabel",
+// "boostItemTimeCount", ...), so others can ask isScheduled(name).
+//
+// Its parts live in files by concern: CommonBase.cpp (frame), CommonHeader.cpp
+// (header and count tick), CommonEconomy.cpp (rate, prices, spending),
+// CommonFormat.cpp (number texts and labels), CommonMovieReward.cpp (the kit's
+// callbacks), and one file per feature that later fills its operations in.
+
+#include <cstdint>
+#include <string>
+
+#include "core/GameTypes.h"
+#include "engine/base/Ref.h"
+#include "engine/base/Value.h"
+#include "engine/events/EventListenerTouch.h"
+#include "engine/scene/Layer.h"
+#include "platform/AdfurikunMovieReward.h"
+
+namespace engine {
+class AnimationCache;
+class Event;
+class EventListenerTouchOneByOne;
+class Label;
+class Node;
+class Ref;
+class Scene;
+class Touch;
+class UserDefault;
+namespace ui {
+class Button;
+class ScrollView;
+class Widget;
+}  // namespace ui
+}  // namespace engine
+
+// Nodes inside the header's "layoutHeader".
+constexpr int TAG_COUNT_LABEL = 2003;
+constexpr int TAG_RATE_LABEL = 2004;
+constexpr int TAG_COUNT_ICON = 2053;
+constexpr int TAG_RATE_ICON = 2054;
+constexpr int Z_HEADER_CONTENT = 5;
+constexpr int Z_INTERSTITIAL_BACKGROUND = 999999;
+
+// The bitmap font is drawn at this size; labels scale by size / this.
+constexpr int BITMAP_FONT_SIZE = 70;
+constexpr const char* GAME_FONT = "fonts/zorval65.fnt";
+// A downloaded font pair in the writable folder replaces the game's font.
+constexpr const char* REPLACEMENT_FONT_FILE = "newest_font.fnt";
+constexpr const char* REPLACEMENT_FONT_PAGE = "newest_font.png";
+
+// Members of a class that let the next class be released, and that double
+// the class's production.
+constexpr int RELEASE_NEXT_MEMBERS = 10;
+constexpr int DOUBLE_MEMBERS = 30;
+// Production bonus per reincarnation; single precision on purpose, the saved
+// rates of existing players were computed with it.
+constexpr float REINCARNATION_BONUS = 0.1f;
+constexpr double NEXT_MEMBER_PRICE_FACTOR = 1.15;
+// The price of a member beyond the 64-bit range: never affordable.
+constexpr int64_t UNAFFORDABLE_PRICE = INT64_MAX;
+
+constexpr int PENDING_FLOWER_LEVEL_UP = 99;
+
+// The icon of the locked grid button.
+constexpr int TAG_BUTTON_ICON = 2014;
+// The layer's delayed registration of the tap-to-close listener.
+constexpr const char* TOUCH_EVENT_TIMER = "addTouchEvent";
+
+class Common : public engine::Layer, public Adfurikun::ADFMovieRewardDelegate {
+public:
+    Common();
+    ~Common() override;
+
+    // An empty scene for a scene layer to go into.
+    static engine::Scene* createScene();
+
+    // Entry and exit hooks: the engine's handling only; scenes call these first.
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+
+    // --- frame (CommonBase.cpp) ----------------------------------------------
+    void imagePreload();
+    void animationInit();
+    void setBgm();
+    void showInterstitialBackground(engine::Ref* object);
+    void hideInterstitialBackground(engine::Ref* object);
+    void interstitialClickCallback(engine::Ref* object);
+    // No advertisement is ever shown; kept for the callers.
+    void showInterstitial(int adType);
+    // Anchor (0, 1) at (0, window height): pinned to the top-left corner.
+    static void positionFillDefference(engine::Node* node);
+    static void loadButtonTexture(engine::ui::Button* button, const std::string& frameName);
+    void removeCache();
+
+    // --- header and count tick (CommonHeader.cpp) ----------------------------
+    void createNaviBar();
+    void updateNaviBarLabel(float dt);
+    void fecundityLabelScalAnimation(float dt);
+
+    // --- production, prices, spending (CommonEconomy.cpp) ---------------------
+    void updateFecundity();
+    // Price in count of the next member of class n; UNAFFORDABLE_PRICE when
+    // it lies beyond the 64-bit range.
+    int64_t getRelease(int n);
+    int getReleaseClass();
+    bool isReleaseClass(int n);
+    int getItemReleaseCount();
+    int getMemoReleaseCount();
+    int getPictureReleaseCount();
+    int getReleaseCount();
+    int getReleaseClassCount(int n);
+    // True when paid. A negative or unaffordable price is refused.
+    bool subtractCurrentCount(int64_t price);
+    bool subtractGameMoney(int price);
+    void canNotReleased();
+
+    // --- settings table and downloads (CommonSettings.cpp) -------------------
+    // The settings table by the launch's loading rule.
+    static engine::ValueMap getSettings();
+    // The number of elements of a list value (0 for anything else).
+    static int getKeyCount(const engine::Value& list);
+    // Download addresses: settings of the build, empty by default (then nothing is sent).
+    static std::string settingsDownloadUrl;
+    static std::string fontPageDownloadUrl;
+    static std::string fontFileDownloadUrl;
+    // Fetches a settings table for the next launch; kept only when it is a
+    // dictionary property list longer than 50,000 bytes.
+    void downloadSettingPlist();
+    // Fetches the replacement font pair; kept only when both parts arrive,
+    // each longer than 10,000 bytes, as a readable font and a PNG picture.
+    void downloadNewestFont();
+
+    // --- numbers and labels (CommonFormat.cpp) --------------------------------
+    static std::string numberFormat(int64_t n, const std::string& unit);
+    static std::string numberFormatDouble(long double x, const std::string& unit);
+    static std::string numberFormatMeisu(int64_t n, const std::string& unit);
+    static engine::Label* createWithFont(const std::string& text, const std::string& fontFile, int size);
+    static int getLineHeight(float size);
+
+    // --- movie-reward kit callbacks (CommonMovieReward.cpp) -------------------
+    void prepareSuccess(const std::string& appId) override;
+    void startPlaying(const std::string& appId, const std::string& adNetworkKey) override;
+    void finishedPlaying(const std::string& appId) override;
+    void failedPlaying(const std::string& appId) override;
+    void adClose(const std::string& appId) override;
+    static void movieAdsCallBack();
+
+    // --- operations that their features fill in later ------------------------
+    void boostItemTimeCount(float dt);          // CommonBoost.cpp
+    void rouletteCountdown(float dt);           // CommonBoost.cpp
+    void guestCountDown(float dt);              // CommonGuests.cpp
+    void guestGoHomeCountDown(float dt);        // CommonGuests.cpp
+    void hideGuest();                           // CommonGuests.cpp
+    void addGuest(int classNumber);             // CommonGuests.cpp
+    void addGuestFlower(float dt);              // CommonFlowerGuests.cpp
+    void callMovieDialog(engine::Ref* object);  // CommonMovieDialog.cpp
+    void reincarnation(engine::Ref* object);    // CommonReincarnation.cpp
+    void addBatch(int type);                    // CommonTabBar.cpp
+    void createHelpDialog();                    // CommonDialogs.cpp
+    void createSettingDialog();                 // CommonDialogs.cpp
+
+    // --- dialog frame (CommonDialogs.cpp) ---------------------------------------
+    // Pop-in of a root the caller has already added; every dialog passes 0.2.
+    void showDialog(engine::Node* root, float duration);
+    // Fades the root out and removes it.
+    void hideDialog(engine::Node* root);
+    // The tap-to-close message; the first touch after 0.3 s closes it.
+    void createModalDialog(const std::string& text, int fontSize);
+    // Registers a fresh tap-to-close listener after delay seconds, replacing
+    // any listener or pending registration this layer already has.
+    void addTouchEvent(float delay);
+    // Unregisters touchListener and cancels a pending registration.
+    void removeTouchEvent();
+    virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    virtual void onTouchMoved(engine::Touch* touch, engine::Event* event);
+    virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    virtual void onTouchCancelled(engine::Touch* touch, engine::Event* event);
+    // Yes posts notificationName ("boost_item" also "update_game_money").
+    void createConfirmDialog(const std::string& text, const std::string& notificationName, int fontSize);
+    // The locked grid cell: "box_off.png" with the "hatena.png" icon.
+    engine::ui::Button* getBaseButton();
+
+    // --- tab bar and badges (CommonTabBar.cpp; addBatch above) ----------------
+    void createTabBar(int tab);
+    void updateTabBar(int type);
+    void updateBatch();
+    void hideBatch(int type);
+    // The button of tab number type (a SceneId 1 to 5); null without a bar.
+    engine::ui::Button* tabButton(int type) const;
+
+    // --- story and tutorial entry points ---------------------------------------
+    void scenarioStart(int scenarioId);   // CommonStory.cpp
+    void createTutorialDialog(int page);  // CommonTutorial.cpp
+
+    // --- members shared by the scenes and the features ------------------------
+    engine::UserDefault* keyValueStore = nullptr;
+    engine::AnimationCache* animationCache = nullptr;
+
+    bool movieGiftPending = false;
+    bool rouletteMoviePending = false;
+    bool bgmRestorePending = false;
+    int savedBgmId = 0;
+
+    engine::ValueMap classSettings;
+    int pendingScenarioId = 0;
+
+    engine::ui::ScrollView* scrollView = nullptr;
+    engine::ui::Widget* square = nullptr;
+    engine::ui::Widget* boostTimeImage = nullptr;
+
+    engine::ui::Widget* header = nullptr;
+    engine::ui::Widget* headerLayout = nullptr;
+    engine::ui::Button* helpButton = nullptr;
+    engine::ui::Button* settingButton = nullptr;
+
+    engine::ui::Widget* footer = nullptr;
+    engine::ui::Button* homeTabButton = nullptr;
+    engine::ui::Button* flowerTabButton = nullptr;
+    engine::ui::Button* classTabButton = nullptr;
+    engine::ui::Button* shopTabButton = nullptr;
+    engine::ui::Button* recordTabButton = nullptr;
+
+    // The story player.
+    engine::ui::Widget* storyLayer = nullptr;
+    engine::ui::Widget* storyBackground = nullptr;
+    engine::ui::Button* storyTapButton = nullptr;
+    engine::ui::Widget* nameFrame = nullptr;
+    engine::ui::Widget* textBox = nullptr;
+    int scenarioId = ScenarioId::OpeningTalk;
+    engine::ValueMap scenarioLines;
+    engine::ValueMap scenarioLine;
+    engine::ValueMap leftCharacterLine;
+    engine::ValueMap rightCharacterLine;
+    int lineNumber = 1;
+    std::string lineText;
+    bool textTyping = false;
+    bool scenarioFinished = false;
+
+    // The tap-to-close dialog and the dialog last opened with TAG_DIALOG.
+    // Held, so that removing it again never touches a freed listener.
+    engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;
+    engine::ui::Widget* modalDialog = nullptr;
+    bool modalOpen = false;
+    engine::ui::Widget* dialogPanel = nullptr;
+    engine::ui::Button* closeButton = nullptr;
+    engine::ui::Button* okButton = nullptr;
+    int tutorialPage = 0;
+
+    bool releaseBusy = false;
+    int helpPage = 1;
+
+    engine::ui::Widget* flowerLayout = nullptr;
+    engine::ui::Widget* gaugeFrame = nullptr;
+    engine::ui::Widget* crystalImage = nullptr;
+    engine::Node* flowerGauge = nullptr;
+
+    bool sharePending = false;
+
+    engine::ui::Button* classActionButton = nullptr;
+    engine::ui::Button* buyButton = nullptr;
+    engine::Node* stageChara00 = nullptr;
+    engine::Node* stageChara01 = nullptr;
+    engine::ui::Button* lineButton = nullptr;
+    engine::ui::Button* twitterButton = nullptr;
+    engine::ui::Button* facebookButton = nullptr;
+
+private:
+    void registerObservers();
+    void startGuestTimers();
+    void wireHeaderButton(engine::ui::Button* button, void (Common::*open)());
+    void placeHeaderLabels();
+    bool isStoryPlaying() const;
+};

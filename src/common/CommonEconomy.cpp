@@ -1,0 +1,170 @@
+// The economy: the production rate, the price of the next member, the unlock
+// and completion counters, spending, and the feedback of a refused purchase.
+
+#include <cmath>
+
+#include "common/Common.h"
+#include "common/CountArithmetic.h"
+#include "core/GameManager.h"
+#include "core/ItemCountStore.h"
+#include "core/SavedKeys.h"
+#include "core/Settings.h"
+#include "core/Sounds.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/Sequence.h"
+#include "engine/base/Log.h"
+#include "engine/storage/UserDefault.h"
+#include "engine/ui/Helper.h"
+
+void Common::updateFecundity() {
+    double sum = 0;
+    for (int i = 1; i <= CLASS_COUNT; ++i) {
+        const int members = keyValueStore->getIntegerForKey(SavedKeys::classCount(i).c_str(), 0);
+        const double fecundity = settingDouble("classes", i, "fecundity");
+        const double doubling = members >= DOUBLE_MEMBERS ? 2 : 1;
+        const double item = keyValueStore->getBoolForKey(SavedKeys::classItem(i).c_str(), false)
+                                ? settingDouble("item", "class", "mag")
+                                : 1;
+        sum += ((members * fecundity) * doubling) * item;
+    }
+    const int level = keyValueStore->getIntegerForKey("fecundity_level", 1);
+    const double bonus = settingDouble("production", level, "bonus");
+    const int reincarnations = keyValueStore->getIntegerForKey("reincarnation", 0);
+    const double reincarnationFactor = 1 + reincarnations * static_cast<double>(REINCARNATION_BONUS);
+    const int boostKey = keyValueStore->getIntegerForKey("is_boost_key", NO_BOOST_KEY);
+    const double boost =
+        boostKey != NO_BOOST_KEY ? settingDouble("item", "boost", boostKey, "effect_mag") : 1;
+    const double wheel = keyValueStore->getBoolForKey("is_roulette_boost", false)
+                             ? keyValueStore->getDoubleForKey("roulette_mag", 1)
+                             : 1;
+
+    const double rate = (((sum * (bonus + 1)) * reincarnationFactor) * boost) * wheel;
+    keyValueStore->setStringForKey("fecundity", sixDecimalText(rate));
+    keyValueStore->flush();
+}
+
+int64_t Common::getRelease(int n) {
+    const int members = keyValueStore->getIntegerForKey(SavedKeys::classCount(n).c_str(), 0);
+    const int64_t base = settingInt64Text("classes", n, "release");
+    // Repeated multiplication, not pow: the prices players know come from it.
+    double growth = 1.0;
+    for (int i = 0; i < members && std::isfinite(growth); ++i) {
+        growth *= NEXT_MEMBER_PRICE_FACTOR;
+    }
+    const double price = static_cast<double>(base) * growth;
+    // Hundreds of members put the price past the 64-bit range, where a plain
+    // conversion is undefined (and in practice negative: a "price" that pays
+    // the buyer). Such a member simply cannot be afforded.
+    if (!(price < COUNT_CEILING)) {
+        return UNAFFORDABLE_PRICE;
+    }
+    return countToInt64(price);
+}
+
+int Common::getReleaseClass() {
+    int released = 0;
+    for (int n = 1; n <= CLASS_COUNT; ++n) {
+        if (keyValueStore->getIntegerForKey(SavedKeys::classCount(n).c_str(), 0) > 0)
+            ++released;
+    }
+    return released;
+}
+
+bool Common::isReleaseClass(int n) {
+    return keyValueStore->getIntegerForKey(SavedKeys::classCount(n).c_str(), 0) >= RELEASE_NEXT_MEMBERS;
+}
+
+int Common::getItemReleaseCount() {
+    int count = 0;
+    for (int n = 1; n <= CLASS_COUNT; ++n) {
+        if (keyValueStore->getBoolForKey(SavedKeys::classItem(n).c_str(), false))
+            ++count;
+    }
+    return count;
+}
+
+int Common::getMemoReleaseCount() {
+    int count = 0;
+    for (int n = 1; n <= CLASS_COUNT; ++n) {
+        if (keyValueStore->getBoolForKey(SavedKeys::classMemo(n).c_str(), false))
+            ++count;
+    }
+    return count;
+}
+
+int Common::getPictureReleaseCount() {
+    int count = 0;
+    for (int n = 1; n <= CLASS_COUNT; ++n) {
+        if (keyValueStore->getBoolForKey(SavedKeys::classPicture(n).c_str(), false))
+            ++count;
+    }
+    return count;
+}
+
+int Common::getReleaseCount() {
+    return getReleaseClass();
+}
+
+int Common::getReleaseClassCount(int n) {
+    return keyValueStore->getIntegerForKey(SavedKeys::classCount(n).c_str(), 0);
+}
+
+bool Common::subtractCurrentCount(int64_t price) {
+    if (price < 0 || price == UNAFFORDABLE_PRICE) {
+        if (price < 0)
+            engine::logWarn("Common: refused to spend a negative price %lld", static_cast<long long>(price));
+        return false;
+    }
+    const double count = readCountDouble(*keyValueStore, "current_count");
+    const double rest = count - static_cast<double>(price);
+    if (!(rest >= 0)) {
+        return false;
+    }
+    keyValueStore->setStringForKey("current_count", sixDecimalText(rest));
+    keyValueStore->flush();
+    return true;
+}
+
+bool Common::subtractGameMoney(int price) {
+    if (price < 0) {
+        engine::logWarn("Common: refused to spend a negative game-money price %d", price);
+        return false;
+    }
+    ItemCountStore::getInstance();
+    const int balance = ItemCountStore::getItemCount(GAME_MONEY_CATEGORY);
+    // In 64 bits, so a damaged negative balance cannot wrap into riches.
+    const int64_t rest = static_cast<int64_t>(balance) - price;
+    if (rest < 0) {
+        return false;
+    }
+    ItemCountStore::setItemCount(GAME_MONEY_CATEGORY, static_cast<int>(rest));
+    return true;
+}
+
+void Common::canNotReleased() {
+    engine::Node* dialog = getChildByTag(TAG_DIALOG);
+    if (dialog == nullptr) {
+        return;
+    }
+    Sounds::playSE(22);
+    engine::ui::Widget* panel = engine::ui::Helper::seekWidgetByName(dialog, "imgDialog");
+    if (panel == nullptr) {
+        engine::logWarn("Common: the open dialog has no \"imgDialog\" to shake");
+        releaseBusy = false;
+        return;
+    }
+    engine::RefPtr<engine::Node> priceLabel(panel->getChildByTag(TAG_PRICE_LABEL));
+    const engine::Color3B priceColour = priceLabel ? priceLabel->getColor() : engine::Color3B::WHITE;
+    if (priceLabel) {
+        priceLabel->setColor(engine::Color3B::RED);
+    }
+    panel->runAction(engine::Sequence::create(engine::MoveBy::create(0.08f, engine::Vec2(25, 0)),
+                                              engine::MoveBy::create(0.16f, engine::Vec2(-50, 0)),
+                                              engine::MoveBy::create(0.08f, engine::Vec2(25, 0)),
+                                              engine::CallFunc::create([this, priceLabel, priceColour] {
+                                                  if (priceLabel)
+                                                      priceLabel->setColor(priceColour);
+                                                  releaseBusy = false;
+                                              })));
+}

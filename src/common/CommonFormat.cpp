@@ -1,0 +1,97 @@
+// The texts of every number the player sees, and the one label factory.
+
+#include <cstdio>
+#include <string>
+
+#include "common/Common.h"
+#include "core/GameManager.h"
+#include "engine/files/FileUtils.h"
+#include "engine/render/Label.h"
+
+namespace {
+
+// "1234567" -> "1,234,567": the leading group as it stands, every further
+// group of three keeps its zeros.
+std::string groupDigits(const std::string& digits) {
+    std::string grouped;
+    const size_t lead = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
+    grouped.append(digits, 0, lead);
+    for (size_t i = lead; i < digits.size(); i += 3) {
+        grouped += ',';
+        grouped.append(digits, i, 3);
+    }
+    return grouped;
+}
+
+const char* const MYRIAD_NAMES[] = {"",   "万",     "億",     "兆",     "京",       "垓",
+                                    "𥝱", "穣",     "溝",     "澗",     "正",       "載",
+                                    "極", "恒河沙", "阿僧祇", "那由他", "不可思議", "無量大数"};
+
+}  // namespace
+
+std::string Common::numberFormat(int64_t n, const std::string& unit) {
+    const std::string digits = std::to_string(n);
+    if (n < 1000) {
+        return digits + unit;
+    }
+    // A blank goes before the unit even when the unit is empty: the header's
+    // rate text is laid out with it.
+    return groupDigits(digits) + " " + unit;
+}
+
+std::string Common::numberFormatDouble(long double x, const std::string& unit) {
+    // Sized by a first pass: a long double may have thousands of digits.
+    std::string text(static_cast<size_t>(std::snprintf(nullptr, 0, "%.1Lf", x)), '\0');
+    std::snprintf(text.data(), text.size() + 1, "%.1Lf", x);
+    // Truncated toward zero below 1000 exactly when x itself is below 1000
+    // (not a number included), so no conversion of a huge x is needed.
+    if (!(x >= 1000.0L)) {
+        return text + unit;
+    }
+    // Rounded once, as text, so that a fraction rounding up carries into the
+    // integer part (1234.96 -> 1,235.0).
+    const std::string rounded = text;
+    const size_t point = rounded.find('.');
+    return groupDigits(rounded.substr(0, point)) + rounded.substr(point) + " " + unit;
+}
+
+std::string Common::numberFormatMeisu(int64_t n, const std::string& unit) {
+    if (n < 10000) {
+        return std::to_string(n) + unit;
+    }
+    int divisions = 0;
+    while (n >= 10000) {
+        n /= 10000;
+        ++divisions;
+    }
+    return std::to_string(n) + MYRIAD_NAMES[divisions] + unit;
+}
+
+engine::Label* Common::createWithFont(const std::string& text, const std::string& fontFile, int size) {
+    if (GameManager::getInstance()->fontMode != 1) {
+        return engine::Label::createWithTTF(text, fontFile, static_cast<float>(size));
+    }
+    std::string font = fontFile;
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    const std::string writable = files.getWritablePath();
+    if (!writable.empty() && files.isFileExist(writable + REPLACEMENT_FONT_FILE) &&
+        files.isFileExist(writable + REPLACEMENT_FONT_PAGE)) {
+        font = writable + REPLACEMENT_FONT_FILE;
+    }
+    engine::Label* label =
+        engine::Label::createWithBMFont(font, text, engine::TextHAlignment::LEFT, 0, engine::Vec2());
+    label->setColor(engine::Color3B::BLACK);
+    label->setScale(static_cast<float>(size) / BITMAP_FONT_SIZE);
+    return label;
+}
+
+int Common::getLineHeight(float size) {
+    if (GameManager::getInstance()->fontMode != 1) {
+        return static_cast<int>(1.3f * size);
+    }
+    // Single precision throughout: it gives 90 for some sizes and 91 for
+    // others, and the laid-out dialogs depend on exactly that.
+    const float scale = static_cast<float>(BITMAP_FONT_SIZE) / size;
+    const float lineHeight = (scale * 1.3f) * size;
+    return static_cast<int>(lineHeight);
+}

@@ -1,0 +1,64 @@
+#include "common/CountArithmetic.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+#include "engine/base/Log.h"
+#include "engine/storage/UserDefault.h"
+
+double addCounts(double a, double b) {
+    if (std::isnan(a))
+        a = 0;
+    if (std::isnan(b))
+        b = 0;
+    const double sum = a + b;
+    return sum > COUNT_CEILING ? COUNT_CEILING : sum;
+}
+
+int64_t addCounts(int64_t a, int64_t b) {
+    int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) {
+        return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+    }
+    return sum;
+}
+
+int64_t countToInt64(double x) {
+    if (std::isnan(x))
+        return 0;
+    if (x >= COUNT_CEILING)
+        return std::numeric_limits<int64_t>::max();
+    if (x <= -COUNT_CEILING)
+        return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(x);
+}
+
+std::string sixDecimalText(double value) {
+    const long double wide = value;
+    std::string text(static_cast<size_t>(std::snprintf(nullptr, 0, "%Lf", wide)), '\0');
+    std::snprintf(text.data(), text.size() + 1, "%Lf", wide);
+    return text;
+}
+
+double readCountDouble(engine::UserDefault& store, const char* key) {
+    const std::string text = store.getStringForKey(key, "0");
+    const double value = std::strtod(text.c_str(), nullptr);
+    if (std::isnan(value)) {
+        engine::logWarn("saved \"%s\" holds \"%s\", not a number; read as 0", key, text.c_str());
+        return 0;
+    }
+    if (std::isinf(value)) {
+        return value > 0 ? COUNT_CEILING : -COUNT_CEILING;
+    }
+    return value;
+}
+
+int64_t readCountInt64(engine::UserDefault& store, const char* key) {
+    const std::string text = store.getStringForKey(key, "0");
+    // strtoll holds an out-of-range text at the limits, which is what we want.
+    errno = 0;
+    return std::strtoll(text.c_str(), nullptr, 10);
+}

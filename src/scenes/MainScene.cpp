@@ -1,0 +1,336 @@
+// The home scene's construction, build and entry.
+
+#include "scenes/MainScene.h"
+
+#include <cstdio>
+#include <string>
+
+#include "core/GameManager.h"
+#include "core/SavedKeys.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/FadeIn.h"
+#include "engine/actions/FadeOut.h"
+#include "engine/actions/RemoveSelf.h"
+#include "engine/actions/Sequence.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureDataManager.h"
+#include "engine/base/Log.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/UserDefault.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutReader.h"
+#include "engine/ui/ScrollView.h"
+
+namespace {
+
+constexpr const char* SQUARE_LAYOUT = "layoutdata/MainSquare.json";
+constexpr const char* CLASS_LINE_LAYOUT = "layoutdata/MainClassLine.json";
+constexpr const char* LINE_CHARA_EXPORT = "layoutdata/LineChara.ExportJson";
+constexpr const char* STAGE_CHARA00_EXPORT = "layoutdata/StageChara00.ExportJson";
+constexpr const char* STAGE_CHARA01_EXPORT = "layoutdata/StageChara01.ExportJson";
+
+constexpr float TAP_TARGET_Y = 20;
+constexpr float STAGE_CHARACTER_OFFSET_X = 50;
+constexpr float STAGE_CHARACTER_Y = 110;
+constexpr float LINE_CHARACTER_Y = 10;
+constexpr int BOOST_TIME_Z = 550;
+
+constexpr float ENDING_FADE_IN_SECONDS = 0.5f;
+constexpr float ENDING_HOLD_SECONDS = 1.3f;
+constexpr float ENDING_FADE_OUT_SECONDS = 0.4f;
+
+// Released classes from which the promotion dialogs are offered.
+constexpr int LINE_PROMOTION_CLASSES = 9;
+constexpr int APP_PROMOTION_CLASSES = 5;
+
+std::string indexed(const char* pattern, int n) {
+    char text[64];
+    std::snprintf(text, sizeof text, pattern, n);
+    return text;
+}
+
+engine::Size windowSize() {
+    return engine::Director::getInstance()->getWinSize();
+}
+
+// Every picture collected: the ending is due.
+bool allPicturesCollected(engine::UserDefault& store) {
+    for (int n = 1; n <= CLASS_COUNT; ++n) {
+        if (!store.getBoolForKey(SavedKeys::classPicture(n).c_str(), false)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+engine::ui::Widget* childWidget(engine::Node* parent, const char* name, const char* owner) {
+    engine::ui::Widget* widget = engine::ui::Helper::seekWidgetByName(parent, name);
+    if (widget == nullptr) {
+        engine::logError("MainScene: %s has no \"%s\"", owner, name);
+    }
+    return widget;
+}
+
+}  // namespace
+
+MainScene::MainScene() {
+    engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
+    center->addObserver(
+        this, [this](engine::Ref* object) { updateRouletteCountdown(object); }, "update_roulette_count");
+    center->addObserver(
+        this, [this](engine::Ref* object) { tutorialEnd(object); }, "tutorial_end");
+}
+
+// Common's destructor removes the observers.
+MainScene::~MainScene() = default;
+
+engine::Scene* MainScene::createScene() {
+    engine::Scene* scene = Common::createScene();
+    auto* layer = new MainScene();
+    if (layer->init()) {
+        layer->autorelease();
+        scene->addChild(layer);
+    } else {
+        delete layer;
+    }
+    return scene;
+}
+
+bool MainScene::init() {
+    if (!engine::Layer::init()) {
+        return false;
+    }
+    createTabBar(SceneId::Home);
+    buildScrollView();
+    buildSquare();
+    if (keyValueStore->getBoolForKey("is_roulette_boost", false)) {
+        updateRouletteCountdown(nullptr);
+        // The boost effect on the square comes with the wheel's result dialog.
+    }
+    buildClassLines();
+    buildTapTarget();
+    buildStageCharacters();
+    winkAnimation();
+    if (getReleaseClass() >= 1) {
+        createChat();
+    }
+    positionFillDefference(scrollView);
+    addChild(scrollView, Z_CONTENT, TAG_SCROLL_VIEW);
+    setClassBtnEvent();
+    startEntryStory();
+    restoreVisitingGuest();
+    return true;
+}
+
+void MainScene::buildScrollView() {
+    const engine::Size window = windowSize();
+    scrollView = engine::ui::ScrollView::create();
+    scrollView->setName("scrollView");
+    scrollView->setDirection(engine::ui::ScrollView::Direction::VERTICAL);
+    scrollView->setTouchEnabled(true);
+    scrollView->setBackGroundColorType(engine::ui::Layout::BackGroundColorType::SOLID);
+    scrollView->setBackGroundColor(engine::Color3B(0, 0, 255));
+    scrollView->setBackGroundColorOpacity(0);
+    scrollView->setContentSize(engine::Size(window.width, window.height - FOOTER_HEIGHT));
+    scrollView->setInnerContainerSize(engine::Size(window.width, HOME_INNER_HEIGHT));
+}
+
+void MainScene::buildSquare() {
+    square = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(SQUARE_LAYOUT);
+    square->setName("square");
+    square->setAnchorPoint(engine::Vec2(0, 1));
+    square->setPosition(0, HOME_INNER_HEIGHT);
+    scrollView->addChild(square, Z_BAR);
+
+    engine::ui::Widget* squareImage = childWidget(square, "imgSquare", SQUARE_LAYOUT);
+    boostTimeImage =
+        squareImage != nullptr ? childWidget(squareImage, "imgBoostTime", SQUARE_LAYOUT) : nullptr;
+    if (boostTimeImage != nullptr) {
+        boostTimeImage->setLocalZOrder(BOOST_TIME_Z);
+    }
+}
+
+void MainScene::buildClassLines() {
+    const float width = windowSize().width;
+    const float top = square->getPositionY() - square->getContentSize().height;
+    engine::ui::LayoutReader* reader = engine::ui::LayoutReader::getInstance();
+    for (int n = 1; n <= CLASS_COUNT; ++n) {
+        engine::ui::Widget* line = reader->widgetFromJsonFile(CLASS_LINE_LAYOUT);
+        line->setAnchorPoint(engine::Vec2(0, 1));
+        line->setPosition(0, top - static_cast<float>(n - 1) * line->getContentSize().height);
+
+        engine::ui::Widget* classImage = childWidget(line, "imgClass", CLASS_LINE_LAYOUT);
+        engine::Node* holder = classImage != nullptr ? static_cast<engine::Node*>(classImage) : line;
+
+        engine::Sprite* background = engine::Sprite::create(indexed("layoutdata/jpg/stage_lv%02d.jpg", n));
+        background->setAnchorPoint(engine::Vec2(0, 0));
+        background->setPosition(0, 0);
+        holder->addChild(background, 0);
+
+        engine::Node* picture = nullptr;
+        if (keyValueStore->getBoolForKey(SavedKeys::classRelease(n).c_str(), false)) {
+            engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(LINE_CHARA_EXPORT);
+            engine::Armature* chara = engine::Armature::create("LineChara");
+            chara->getAnimation()->play(indexed("line_chara%02d", n));
+            picture = chara;
+        } else {
+            picture = engine::Sprite::createWithSpriteFrameName(indexed("chara_%02d.png", n));
+        }
+        picture->setAnchorPoint(engine::Vec2(0.5f, 0));
+        picture->setPosition(width * 0.5f, LINE_CHARACTER_Y);
+        holder->addChild(picture, Z_LINE_CHARACTER, TAG_LINE_CHARACTER);
+
+        line->setName(indexed("imgClass%02d", n));
+        scrollView->addChild(line, 0);
+    }
+}
+
+void MainScene::buildTapTarget() {
+    const int level = keyValueStore->getIntegerForKey("fecundity_level", 1);
+    const std::string frame = indexed("tap_%02d.png", level);
+    engine::Sprite* target = engine::Sprite::createWithSpriteFrameName(frame);
+    target->setName("tapTarget");
+    target->setAnchorPoint(engine::Vec2(0.5f, 0));
+    target->setPosition(windowSize().width * 0.5f, TAP_TARGET_Y);
+
+    tapButton = engine::ui::Button::create(frame, "", "", engine::ui::Widget::TextureResType::PLIST);
+    tapButton->setName("tapButton");
+    tapButton->setAnchorPoint(engine::Vec2(0.5f, 0));
+    tapButton->setPosition(target->getContentSize().width * 0.5f, 0);
+    target->addChild(tapButton, 0);
+    square->addChild(target, Z_SQUARE_BUTTON);
+}
+
+void MainScene::buildStageCharacters() {
+    engine::ArmatureDataManager* armatures = engine::ArmatureDataManager::getInstance();
+    const float middle = windowSize().width * 0.5f;
+
+    armatures->addArmatureFileInfo(STAGE_CHARA00_EXPORT);
+    engine::Armature* left = engine::Armature::create("StageChara00");
+    left->setName("stageChara00");
+    left->getAnimation()->play("0");
+    left->setAnchorPoint(engine::Vec2(0.5f, 0));
+    left->setPosition(middle - STAGE_CHARACTER_OFFSET_X, STAGE_CHARACTER_Y);
+    square->addChild(left, Z_STAGE_CHARACTER);
+    stageChara00 = left;
+
+    armatures->addArmatureFileInfo(STAGE_CHARA01_EXPORT);
+    engine::Armature* right = engine::Armature::create("StageChara01");
+    right->setName("stageChara01");
+    right->getAnimation()->play("stand");
+    right->setAnchorPoint(engine::Vec2(0.5f, 0));
+    right->setPosition(middle + STAGE_CHARACTER_OFFSET_X, STAGE_CHARACTER_Y);
+    square->addChild(right, Z_STAGE_CHARACTER);
+    stageChara01 = right;
+}
+
+bool MainScene::hasStoryLayer() const {
+    return getChildByTag(TAG_STORY_LAYER) != nullptr;
+}
+
+void MainScene::startEntryStory() {
+    GameManager* manager = GameManager::getInstance();
+    if (!keyValueStore->getBoolForKey("show_opening_talk", false)) {
+        scenarioStart(ScenarioId::OpeningTalk);
+        return;
+    }
+    if (manager->recollectionFinished) {
+        manager->recollectionFinished = false;
+        scenarioStart(ScenarioId::AfterRecollection);
+        return;
+    }
+    // Class 1's story belongs to the tutorial and is never started from here.
+    for (int n = 2; n <= CLASS_COUNT; ++n) {
+        if (keyValueStore->getBoolForKey(SavedKeys::classRelease(n).c_str(), false) &&
+            !keyValueStore->getBoolForKey(SavedKeys::showClassScenario(n).c_str(), false)) {
+            scenarioStart(n);
+            break;
+        }
+    }
+    for (int i = 0; i < ENTRY_WALKERS; ++i) {
+        addSquareAnimation();
+    }
+    if (!hasStoryLayer() &&
+        (getReleaseClass() > LINE_PROMOTION_CLASSES ||
+         keyValueStore->getIntegerForKey("reincarnation", 0) >= 1) &&
+        !keyValueStore->getBoolForKey("show_line_dress_dialog", false)) {
+        keyValueStore->setBoolForKey("show_line_dress_dialog", true);
+        keyValueStore->flush();
+        // The line promotion dialog (Common::createLinePrDialog) opens here once it exists.
+    }
+}
+
+void MainScene::restoreVisitingGuest() {
+    if (!keyValueStore->getBoolForKey("tutorial_end", false) ||
+        !keyValueStore->getBoolForKey("guest_now", false)) {
+        return;
+    }
+    const int raid = keyValueStore->getIntegerForKey("raid_count", -1);
+    addGuest(keyValueStore->getIntegerForKey(SavedKeys::guestClassItem(raid).c_str(), 0));
+}
+
+void MainScene::onEnterTransitionDidFinish() {
+    Common::onEnterTransitionDidFinish();
+    if (allPicturesCollected(*keyValueStore) && !keyValueStore->getBoolForKey("show_ending", false)) {
+        runEndingFade();
+    }
+    openEntryDialog();
+    createRouletteButton();
+    tapButton->addTouchEventListener(
+        [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { onTapButton(sender, type); });
+}
+
+void MainScene::runEndingFade() {
+    const engine::Size window = windowSize();
+    engine::ui::Layout* cover = engine::ui::Layout::create();
+    cover->setName("endingFade");
+    cover->setBackGroundColorType(engine::ui::Layout::BackGroundColorType::SOLID);
+    cover->setBackGroundColor(engine::Color3B::BLACK);
+    cover->setOpacity(0);
+    cover->setContentSize(window);
+    cover->setAnchorPoint(engine::Vec2(0, 1));
+    cover->setPosition(0, window.height);
+    addChild(cover, Z_FADE);
+    cover->runAction(engine::Sequence::create(
+        {engine::FadeIn::create(ENDING_FADE_IN_SECONDS),
+         engine::CallFunc::create([this] { scenarioStart(ScenarioId::Ending); }),
+         engine::DelayTime::create(ENDING_HOLD_SECONDS), engine::FadeOut::create(ENDING_FADE_OUT_SECONDS),
+         engine::RemoveSelf::create(true)}));
+}
+
+void MainScene::openEntryDialog() {
+    const bool tutorialOver = keyValueStore->getBoolForKey("tutorial_end", false);
+    if (!tutorialOver && GameManager::getInstance()->tutorialStep == TutorialStep::StoryDone) {
+        scenarioStart(ScenarioId::ClassStory1);
+        return;
+    }
+    if ((getReleaseClass() > APP_PROMOTION_CLASSES ||
+         keyValueStore->getIntegerForKey("reincarnation", 0) >= 1) &&
+        !keyValueStore->getBoolForKey("show_app_release_dialog", false)) {
+        // The app promotion dialog (Common::createAppPrDialog) opens here once it exists.
+        return;
+    }
+    if (tutorialOver && !keyValueStore->getBoolForKey("is_roulette_help_dialog", false)) {
+        // The wheel help dialog (Common::createRouletteHelpDialog) opens here once it exists.
+        return;
+    }
+}
+
+void MainScene::createChat() {}  // comes with the stage chat
+
+void MainScene::debugeChatText() {}  // comes with the stage chat
+
+void MainScene::updateRouletteCountdown(engine::Ref*) {}  // comes with the wheel button
+
+void MainScene::tutorialEnd(engine::Ref*) {}  // comes with the wheel button
+
+void MainScene::onRouletteButton(engine::Ref*, engine::ui::Widget::TouchEventType) {
+}  // comes with the wheel button
+
+void MainScene::createRouletteButton() {}  // comes with the wheel button

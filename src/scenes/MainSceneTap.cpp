@@ -1,0 +1,109 @@
+// The tap on the home square: count by hand, the first tutorial step, the
+// class-tab badge at a lamp's threshold, the rising label and one more walker.
+
+#include <cinttypes>
+#include <cstdio>
+#include <string>
+
+#include "common/CountArithmetic.h"
+#include "core/GameManager.h"
+#include "core/Settings.h"
+#include "core/Sounds.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/FadeOut.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
+#include "engine/render/Label.h"
+#include "engine/storage/UserDefault.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "scenes/MainScene.h"
+
+namespace {
+
+constexpr int TAP_SOUND = 26;
+constexpr int RISING_LABEL_SIZE = 30;
+constexpr int RISING_LABEL_Z = 1;
+constexpr float RISING_LABEL_OFFSET_X = 10;
+constexpr float RISING_LABEL_Y = 80;
+constexpr float RISING_SECONDS = 3.0f;
+constexpr float RISING_DISTANCE = 80;
+// Where the tutorial arrow points once the taps are done: class 1's level-up button.
+constexpr float ARROW_DOWN_ROTATION = 180;
+constexpr float ARROW_LEVEL_UP_X = 586;
+constexpr float ARROW_LEVEL_UP_Y = -5;
+constexpr int CLASS_TAB = SceneId::Class;
+
+std::string integerText(int64_t value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%" PRId64, value);
+    return text;
+}
+
+// old + value, written back as integer text; sums stop at the 64-bit limit.
+void addToCount(engine::UserDefault& store, const char* key, int64_t old, int64_t value) {
+    store.setStringForKey(key, integerText(addCounts(old, value)));
+}
+
+}  // namespace
+
+void MainScene::onTapButton(engine::Ref*, engine::ui::Widget::TouchEventType type) {
+    if (type != engine::ui::Widget::TouchEventType::ENDED) {
+        return;
+    }
+    GameManager* manager = GameManager::getInstance();
+    const bool tutorialOver = keyValueStore->getBoolForKey("tutorial_end", false);
+    if (!tutorialOver && manager->tutorialStep != TutorialStep::Tap) {
+        return;
+    }
+    Sounds::playSE(TAP_SOUND);
+
+    const int level = keyValueStore->getIntegerForKey("fecundity_level", 1);
+    const int64_t value = settingInt64Text({"production", level, "value"});
+
+    engine::UserDefault& store = *keyValueStore;
+    const int64_t tapped = readCountInt64(store, "tap_fecundity_count");
+    const int64_t current = readCountInt64(store, "current_count");
+    const int64_t total = readCountInt64(store, "total_count");
+    addToCount(store, "current_count", current, value);
+    addToCount(store, "tap_fecundity_count", tapped, value);
+    addToCount(store, "total_count", total, value);
+    const int64_t taps = addCounts(readCountInt64(store, "tap_count"), int64_t{1});
+    store.setStringForKey("tap_count", integerText(taps));
+    store.flush();
+
+    if (taps == TUTORIAL_TAP_GOAL && !tutorialOver) {
+        if (engine::Node* arrow = square->getChildByTag(TAG_ARROW)) {
+            arrow->setRotation(ARROW_DOWN_ROTATION);
+            arrow->setPosition(ARROW_LEVEL_UP_X, ARROW_LEVEL_UP_Y);
+        }
+        manager->tutorialStep = TutorialStep::AddMembers;
+    }
+
+    // Only the tap that reaches a higher lamp's threshold exactly raises the badge.
+    for (int lamp = level + 1; lamp <= LAMP_COUNT; ++lamp) {
+        if (taps == settingInt({"production", lamp, "unlock"})) {
+            addBatch(CLASS_TAB);
+        }
+    }
+
+    engine::Label* label = createWithFont("+" + numberFormat(value, ""), GAME_FONT, RISING_LABEL_SIZE);
+    label->setAlignment(engine::TextHAlignment::CENTER);
+    label->setColor(engine::Color3B::WHITE);
+    label->setPosition(tapButton->getContentSize().width * 0.5f + RISING_LABEL_OFFSET_X, RISING_LABEL_Y);
+    tapButton->addChild(label, RISING_LABEL_Z, TAG_RISING_LABEL);
+    engine::ui::Button* button = tapButton;
+    // The labels rise for the same time, so the oldest one is the one whose rise just ended.
+    label->runAction(engine::Spawn::create(
+        {engine::FadeOut::create(RISING_SECONDS),
+         engine::Sequence::create(engine::MoveBy::create(RISING_SECONDS, engine::Vec2(0, RISING_DISTANCE)),
+                                  engine::CallFunc::create([button] {
+                                      if (engine::Node* oldest = button->getChildByTag(TAG_RISING_LABEL)) {
+                                          oldest->removeFromParentAndCleanup(true);
+                                      }
+                                  }))}));
+
+    addSquareAnimation();
+    scrollView->setFocused(true);
+}

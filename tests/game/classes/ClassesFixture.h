@@ -1,0 +1,128 @@
+#pragma once
+// A launched game past the tutorial with the home scene built on the saved
+// state a test writes first, and the reads the class-line tests share.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "GameHarness.h"
+#include "app/LoadingScene.h"
+#include "core/GameManager.h"
+#include "core/SavedKeys.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Random.h"
+#include "engine/render/Label.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/UserDefault.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/ScrollView.h"
+#include "scenes/MainScene.h"
+
+inline std::string indexedName(const char* pattern, int n) {
+    char text[64];
+    std::snprintf(text, sizeof text, pattern, n);
+    return text;
+}
+
+class ClassesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game.launch();
+        engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(LoadingScene::SHEET);
+        GameManager::getInstance()->tutorialStep = TutorialStep::Start;
+        GameManager::getInstance()->tutorialPurchaseCount = 0;
+        setBool("tutorial_end", true);
+        setBool("show_opening_talk", true);
+    }
+
+    void TearDown() override { engine::Random::clearQueue(); }
+
+    // Builds the home scene (or a scene class derived from it) as the home
+    // tab does, and runs it until its entry has finished.
+    template <typename Home = MainScene>
+    Home* enterHome() {
+        GameManager::getInstance()->sceneId = SceneId::Home;
+        engine::Scene* scene = Common::createScene();
+        auto* layer = new Home();
+        EXPECT_TRUE(layer->init());
+        layer->autorelease();
+        scene->addChild(layer);
+        engine::Director::getInstance()->replaceScene(scene);
+        game.advance(1.0 / 60);
+        engine::AudioEngine::clearRecord();
+        home = layer;
+        return layer;
+    }
+
+    // Opens the classes dialog of class n and lets its pop-in settle.
+    void openDialog(int n) {
+        home->createClassesDialog(n);
+        game.advance(1.0);
+    }
+
+    engine::Node* dialogRoot() const { return home->getChildByTag(TAG_DIALOG); }
+    engine::Node* panel() const {
+        engine::Node* root = dialogRoot();
+        return root != nullptr ? engine::ui::Helper::seekWidgetByName(root, "imgDialog") : nullptr;
+    }
+    engine::Label* panelLabel(int tag) const {
+        engine::Node* p = panel();
+        return p != nullptr ? dynamic_cast<engine::Label*>(p->getChildByTag(tag)) : nullptr;
+    }
+    std::string panelText(int tag) const {
+        engine::Label* label = panelLabel(tag);
+        return label != nullptr ? label->getString() : "<none>";
+    }
+
+    engine::Node* line(int n) const {
+        return home->scrollView->getChildByName(indexedName("imgClass%02d", n));
+    }
+    engine::Node* lineImage(int n) const { return engine::ui::Helper::seekWidgetByName(line(n), "imgClass"); }
+    engine::Node* lineWidget(int n, const char* name) const {
+        return engine::ui::Helper::seekWidgetByName(line(n), name);
+    }
+    std::string headingText(int n, int tag) const {
+        engine::Node* status = lineWidget(n, "imgStatus");
+        auto* label = dynamic_cast<engine::Label*>(status->getChildByTag(tag));
+        return label != nullptr ? label->getString() : "<none>";
+    }
+
+    engine::UserDefault& store() { return game.store(); }
+    void setText(const std::string& key, const std::string& value) {
+        store().setStringForKey(key.c_str(), value);
+        store().flush();
+    }
+    void setInt(const std::string& key, int value) {
+        store().setIntegerForKey(key.c_str(), value);
+        store().flush();
+    }
+    void setBool(const std::string& key, bool value) {
+        store().setBoolForKey(key.c_str(), value);
+        store().flush();
+    }
+    // A class released with that many members, as the saved state holds it.
+    void setMembers(int n, int members) {
+        setInt(SavedKeys::classCount(n), members);
+        setBool(SavedKeys::classRelease(n), members > 0);
+    }
+    std::string text(const std::string& key) { return game.saved(key).value_or("<none>"); }
+    bool flag(const std::string& key) { return store().getBoolForKey(key.c_str(), false); }
+    int members(int n) { return store().getIntegerForKey(SavedKeys::classCount(n).c_str(), 0); }
+
+    static int effectPlays(int id) {
+        const std::string file = indexedName("se%02d.wav", id);
+        const auto& record = engine::AudioEngine::getRecord();
+        return static_cast<int>(
+            std::count_if(record.begin(), record.end(), [&](const engine::AudioCall& call) {
+                return call.kind == engine::AudioCall::Kind::PlayEffect && call.path.ends_with(file);
+            }));
+    }
+
+    GameHarness game;
+    MainScene* home = nullptr;
+};

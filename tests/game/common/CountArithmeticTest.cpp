@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "CommonFixture.h"
+#include "common/CountArithmetic.h"
+
+TEST(CountArithmetic, SumsStopAtTheLargestCount) {
+    EXPECT_EQ(addCounts(1.5, 2.25), 3.75);
+    EXPECT_EQ(addCounts(COUNT_CEILING, 1e6), COUNT_CEILING);
+    EXPECT_EQ(addCounts(9e18, 9e18), COUNT_CEILING);
+    EXPECT_EQ(addCounts(std::nan(""), 5.0), 5.0);
+
+    constexpr int64_t max = std::numeric_limits<int64_t>::max();
+    EXPECT_EQ(addCounts(int64_t{40}, int64_t{2}), 42);
+    EXPECT_EQ(addCounts(max - 1, int64_t{5}), max);
+    EXPECT_EQ(addCounts(std::numeric_limits<int64_t>::min(), int64_t{-1}),
+              std::numeric_limits<int64_t>::min());
+}
+
+TEST(CountArithmetic, ConversionsNeverLeaveTheRange) {
+    constexpr int64_t max = std::numeric_limits<int64_t>::max();
+    EXPECT_EQ(countToInt64(1234.99), 1234);
+    EXPECT_EQ(countToInt64(COUNT_CEILING), max);
+    EXPECT_EQ(countToInt64(1e30), max);
+    EXPECT_EQ(countToInt64(-1e30), std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(countToInt64(std::nan("")), 0);
+    EXPECT_EQ(sixDecimalText(0.0), "0.000000");
+    EXPECT_EQ(sixDecimalText(COUNT_CEILING), "9223372036854775808.000000");
+}
+
+TEST_F(CommonTest, SavedCountsReadSafelyFromDamagedText) {
+    setText("current_count", "1234.567890");
+    EXPECT_DOUBLE_EQ(readCountDouble(store(), "current_count"), 1234.56789);
+    EXPECT_EQ(readCountInt64(store(), "current_count"), 1234);
+    setText("current_count", "nan");
+    EXPECT_EQ(readCountDouble(store(), "current_count"), 0);
+    setText("current_count", "inf");
+    EXPECT_EQ(readCountDouble(store(), "current_count"), COUNT_CEILING);
+    setText("current_count", "99999999999999999999999");
+    EXPECT_EQ(readCountInt64(store(), "current_count"), std::numeric_limits<int64_t>::max());
+    setText("current_count", "junk");
+    EXPECT_EQ(readCountDouble(store(), "current_count"), 0);
+    EXPECT_EQ(readCountInt64(store(), "current_count"), 0);
+    store().deleteValueForKey("current_count");
+    EXPECT_EQ(readCountInt64(store(), "current_count"), 0);
+}
