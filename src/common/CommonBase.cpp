@@ -7,6 +7,7 @@
 #include "common/Common.h"
 #include "core/BuildSettings.h"
 #include "core/GameManager.h"
+#include "core/IndexedName.h"
 #include "core/Sounds.h"
 #include "engine/base/Log.h"
 #include "engine/events/NotificationCenter.h"
@@ -25,12 +26,6 @@ namespace {
 
 bool isPlayScene(int sceneId) {
     return sceneId != SceneId::Launch && sceneId != SceneId::Story;
-}
-
-std::string indexed(const char* pattern, int n) {
-    char text[64];
-    std::snprintf(text, sizeof text, pattern, n);
-    return text;
 }
 
 }  // namespace
@@ -154,13 +149,13 @@ void Common::imagePreload() {
 void Common::animationInit() {
     engine::SpriteFrameCache& frames = engine::SpriteFrameCache::getInstance();
     for (int n = 1; n <= CLASS_COUNT; ++n) {
-        const std::string name = indexed("class%02d_walk", n);
+        const std::string name = indexedName("class%02d_walk", n);
         if (animationCache->getAnimation(name) != nullptr) {
             continue;
         }
         std::vector<engine::SpriteFrame*> walk;
         for (const char* pattern : {"%02dchara_a.png", "%02dchara_b.png"}) {
-            if (engine::SpriteFrame* frame = frames.getSpriteFrameByName(indexed(pattern, n))) {
+            if (engine::SpriteFrame* frame = frames.getSpriteFrameByName(indexedName(pattern, n))) {
                 walk.push_back(frame);
             }
         }

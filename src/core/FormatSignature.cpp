@@ -88,3 +88,27 @@ bool formatTakes(const std::string& format, const std::string& signature) {
     std::string actual;
     return printfSignature(format, actual) && actual == signature;
 }
+
+std::string withoutConversions(const std::string& format) {
+    std::string text;
+    for (size_t i = 0; i < format.size();) {
+        if (format[i] != '%') {
+            text += format[i++];
+            continue;
+        }
+        ++i;
+        if (i < format.size() && format[i] == '%') {
+            text += '%';
+            ++i;
+            continue;
+        }
+        std::string ignored;
+        if (!parseConversion(format, i, ignored)) {
+            // An unknown conversion: skip its letters up to the next blank or '%'.
+            while (i < format.size() && format[i] != ' ' && format[i] != '%') {
+                ++i;
+            }
+        }
+    }
+    return text;
+}

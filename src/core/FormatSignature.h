@@ -14,3 +14,7 @@ bool printfSignature(const std::string& format, std::string& signature);
 
 // True when `format` consumes exactly the arguments of `signature`.
 bool formatTakes(const std::string& format, const std::string& signature);
+
+// The text of `format` with every conversion left out ("%%" kept as "%"): what
+// the player sees of a designer text that does not fit its values.
+std::string withoutConversions(const std::string& format);

@@ -4,16 +4,15 @@
 // ("class1_release") and must stay that way for existing saves to load.
 // Build every indexed key here; no code formats them by hand.
 
-#include <cstdio>
 #include <string>
+
+#include "core/IndexedName.h"
 
 namespace SavedKeys {
 
 namespace detail {
 inline std::string format(const char* pattern, int index) {
-    char key[64];
-    std::snprintf(key, sizeof key, pattern, index);
-    return key;
+    return indexedName(pattern, index);
 }
 }  // namespace detail
 

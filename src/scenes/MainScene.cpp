@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "core/IndexedName.h"
 #include "core/SavedKeys.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -48,12 +49,6 @@ constexpr float ENDING_FADE_OUT_SECONDS = 0.4f;
 // Released classes from which the promotion dialogs are offered.
 constexpr int LINE_PROMOTION_CLASSES = 9;
 constexpr int APP_PROMOTION_CLASSES = 5;
-
-std::string indexed(const char* pattern, int n) {
-    char text[64];
-    std::snprintf(text, sizeof text, pattern, n);
-    return text;
-}
 
 engine::Size windowSize() {
     return engine::Director::getInstance()->getWinSize();
@@ -168,7 +163,8 @@ void MainScene::buildClassLines() {
         engine::ui::Widget* classImage = childWidget(line, "imgClass", CLASS_LINE_LAYOUT);
         engine::Node* holder = classImage != nullptr ? static_cast<engine::Node*>(classImage) : line;
 
-        engine::Sprite* background = engine::Sprite::create(indexed("layoutdata/jpg/stage_lv%02d.jpg", n));
+        engine::Sprite* background =
+            engine::Sprite::create(indexedName("layoutdata/jpg/stage_lv%02d.jpg", n));
         background->setAnchorPoint(engine::Vec2(0, 0));
         background->setPosition(0, 0);
         holder->addChild(background, 0);
@@ -177,23 +173,23 @@ void MainScene::buildClassLines() {
         if (keyValueStore->getBoolForKey(SavedKeys::classRelease(n).c_str(), false)) {
             engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(LINE_CHARA_EXPORT);
             engine::Armature* chara = engine::Armature::create("LineChara");
-            chara->getAnimation()->play(indexed("line_chara%02d", n));
+            chara->getAnimation()->play(indexedName("line_chara%02d", n));
             picture = chara;
         } else {
-            picture = engine::Sprite::createWithSpriteFrameName(indexed("chara_%02d.png", n));
+            picture = engine::Sprite::createWithSpriteFrameName(indexedName("chara_%02d.png", n));
         }
         picture->setAnchorPoint(engine::Vec2(0.5f, 0));
         picture->setPosition(width * 0.5f, LINE_CHARACTER_Y);
         holder->addChild(picture, Z_LINE_CHARACTER, TAG_LINE_CHARACTER);
 
-        line->setName(indexed("imgClass%02d", n));
+        line->setName(indexedName("imgClass%02d", n));
         scrollView->addChild(line, 0);
     }
 }
 
 void MainScene::buildTapTarget() {
     const int level = keyValueStore->getIntegerForKey("fecundity_level", 1);
-    const std::string frame = indexed("tap_%02d.png", level);
+    const std::string frame = indexedName("tap_%02d.png", level);
     engine::Sprite* target = engine::Sprite::createWithSpriteFrameName(frame);
     target->setName("tapTarget");
     target->setAnchorPoint(engine::Vec2(0.5f, 0));

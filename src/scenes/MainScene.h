@@ -132,10 +132,7 @@ private:
     // Count per second of class n's members: the doubling at DOUBLE_MEMBERS
     // and the class's power-up item included.
     double classProduction(int n) const;
-    // printf of a settings format that settingFormat has already matched to
-    // the arguments; the empty format gives the empty text.
-    static std::string formatText(const char* format, ...);
-    // The heading texts; empty when the settings text is not a fitting format.
+    // The heading texts; a settings text that does not fit its values shows without them.
     static std::string headingLeftText(const std::string& name, int members);
     static std::string headingLeftTextWithUnit(const std::string& name, int members, const std::string& unit);
     static std::string headingRightText(double production);

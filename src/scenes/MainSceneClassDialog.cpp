@@ -6,7 +6,9 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "core/IndexedName.h"
 #include "core/SavedKeys.h"
+#include "core/SettingText.h"
 #include "core/Settings.h"
 #include "core/Sounds.h"
 #include "engine/base/Log.h"
@@ -42,12 +44,6 @@ bool isEnded(engine::ui::Widget::TouchEventType type) {
     return type == engine::ui::Widget::TouchEventType::ENDED;
 }
 
-std::string indexed(const char* pattern, int n) {
-    char text[32];
-    std::snprintf(text, sizeof text, pattern, n);
-    return text;
-}
-
 engine::Label* dialogLabel(const std::string& text, float panelWidth, float y) {
     engine::Label* label = Common::createWithFont(text, GAME_FONT, DIALOG_TEXT_SIZE);
     label->setColor(engine::Color3B::BLACK);
@@ -62,11 +58,11 @@ engine::Label* dialogLabel(const std::string& text, float panelWidth, float y) {
 
 std::string MainScene::dialogPriceText(int64_t price) {
     const std::string amount = numberFormat(price, settingString("common", "unit"));
-    return formatText(settingFormat({"classes", "dialog_text1"}, "s").c_str(), amount.c_str());
+    return settingText({"classes", "dialog_text1"}, "s", amount.c_str());
 }
 
 std::string MainScene::dialogMemberText(int members) {
-    return formatText(settingFormat({"classes", "dialog_text2"}, "d").c_str(), members);
+    return settingText({"classes", "dialog_text2"}, "d", members);
 }
 
 engine::Node* MainScene::dialogRootOf(engine::Node* node) const {
@@ -123,7 +119,7 @@ void MainScene::createClassesDialog(int n) {
     setLabelClassesDialog(n, members);
 
     const engine::Size panelSize = panel->getContentSize();
-    engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(indexed("chara%02d_on.png", n));
+    engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(indexedName("chara%02d_on.png", n));
     if (members < 1) {
         picture->setColor(engine::Color3B::BLACK);
     }
@@ -169,7 +165,7 @@ void MainScene::setLabelClassesDialog(int n, int memberCount) {
         if (engine::ui::Widget* plateHolder = engine::ui::Helper::seekWidgetByName(dialogPanel, "imgLabel")) {
             plateHolder->removeAllChildren();
             engine::Sprite* plate =
-                engine::Sprite::createWithSpriteFrameName(indexed("name_chara_%d.png", n));
+                engine::Sprite::createWithSpriteFrameName(indexedName("name_chara_%d.png", n));
             plate->setAnchorPoint(engine::Vec2(0, 0));
             plate->setPosition(0, 0);
             plateHolder->addChild(plate, 0);
@@ -209,9 +205,8 @@ void MainScene::onReleaseClassButton(engine::Ref* sender, engine::ui::Widget::To
         }
         Sounds::playSE(SE_REFUSAL);
         const std::string previousName = settingString("classes", n - 1, "name");
-        createModalDialog(
-            formatText(settingFormat({"dialog", "not_release"}, "s").c_str(), previousName.c_str()),
-            REFUSAL_TEXT_SIZE);
+        createModalDialog(settingText({"dialog", "not_release"}, "s", previousName.c_str()),
+                          REFUSAL_TEXT_SIZE);
         return;
     }
     Sounds::playSE(SE_PRESS);

@@ -7,7 +7,9 @@
 
 #include "core/FormatSignature.h"
 #include "core/GameManager.h"
+#include "core/IndexedName.h"
 #include "core/SavedKeys.h"
+#include "core/SettingText.h"
 #include "core/Settings.h"
 #include "core/Sounds.h"
 #include "engine/actions/CallFunc.h"
@@ -49,12 +51,6 @@ constexpr float LOCK_SLIDE_SECONDS = 1.5f;
 constexpr int RELEASE_SOUND = 25;
 constexpr int CLASS_TAB_BADGE = 3;
 
-std::string indexed(const char* pattern, int n) {
-    char text[32];
-    std::snprintf(text, sizeof text, pattern, n);
-    return text;
-}
-
 engine::ui::Widget* childWidget(engine::Node* parent, const char* name, int n) {
     engine::ui::Widget* widget = engine::ui::Helper::seekWidgetByName(parent, name);
     if (widget == nullptr) {
@@ -79,27 +75,8 @@ float countIconX(const engine::Node* leftLabel) {
 
 }  // namespace
 
-std::string MainScene::formatText(const char* format, ...) {
-    if (format == nullptr || *format == '\0') {
-        return std::string();
-    }
-    va_list args;
-    va_start(args, format);
-    va_list again;
-    va_copy(again, args);
-    const int length = std::vsnprintf(nullptr, 0, format, args);
-    va_end(args);
-    std::string text;
-    if (length > 0) {
-        text.resize(static_cast<size_t>(length));
-        std::vsnprintf(text.data(), text.size() + 1, format, again);
-    }
-    va_end(again);
-    return text;
-}
-
 std::string MainScene::headingLeftText(const std::string& name, int members) {
-    return formatText(settingFormat({"classes", "head_left"}, "s d").c_str(), name.c_str(), members);
+    return settingText({"classes", "head_left"}, "s d", name.c_str(), members);
 }
 
 std::string MainScene::headingLeftTextWithUnit(const std::string& name, int members,
@@ -108,18 +85,19 @@ std::string MainScene::headingLeftTextWithUnit(const std::string& name, int memb
     const engine::Value* value = findSetting(GameManager::getInstance()->settings, {"classes", "head_left"});
     if (value != nullptr && settingHasKind(*value, SettingKind::String) &&
         formatTakes(value->asString(), "s d s")) {
-        return formatText(value->asString().c_str(), name.c_str(), members, unit.c_str());
+        return formatChecked(value->asString(), "s d s", "settings classes/head_left", name.c_str(), members,
+                             unit.c_str());
     }
     return headingLeftText(name, members);
 }
 
 std::string MainScene::headingRightText(double production) {
     const std::string amount = numberFormatDouble(production, "");
-    return formatText(settingFormat({"classes", "head_right"}, "s").c_str(), amount.c_str());
+    return settingText({"classes", "head_right"}, "s", amount.c_str());
 }
 
 engine::ui::Widget* MainScene::classLineImage(int n) const {
-    const std::string name = indexed("imgClass%02d", n);
+    const std::string name = indexedName("imgClass%02d", n);
     engine::Node* line = scrollView != nullptr ? scrollView->getChildByName(name) : nullptr;
     if (line == nullptr) {
         engine::logError("MainScene: no class line \"%s\"", name.c_str());
@@ -277,7 +255,7 @@ void MainScene::releaseAnimation() {
     classImage->removeChildByTag(TAG_LINE_CHARACTER, true);
     engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(LINE_CHARA_EXPORT);
     engine::Armature* chara = engine::Armature::create("LineChara");
-    chara->getAnimation()->play(indexed("line_chara%02d", n));
+    chara->getAnimation()->play(indexedName("line_chara%02d", n));
     chara->setAnchorPoint(engine::Vec2(0.5f, 0));
     chara->setPosition(engine::Director::getInstance()->getWinSize().width * 0.5f, LINE_CHARACTER_Y);
     classImage->addChild(chara, Z_LINE_CHARACTER, TAG_LINE_CHARACTER);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/GameManager.h"
+#include "core/IndexedName.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveTo.h"
@@ -152,11 +153,10 @@ void MainScene::updateZorder(float) {
 void MainScene::addLineChara(int n) {
     const auto delay = static_cast<float>(randomBelow(QUEUE_DELAY_RANGE)) / 100;
     runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create([this, n] {
-                                           char name[16];
-                                           std::snprintf(name, sizeof name, "imgClass%02d", n);
+                                           const std::string name = indexedName("imgClass%02d", n);
                                            engine::Node* line = scrollView->getChildByName(name);
                                            if (line == nullptr) {
-                                               engine::logError("MainScene: no class line %s", name);
+                                               engine::logError("MainScene: no class line %s", name.c_str());
                                                return;
                                            }
                                            const int x = drawSideX();

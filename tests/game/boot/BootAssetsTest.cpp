@@ -4,20 +4,11 @@
 
 #include "GameHarness.h"
 #include "app/LoadingScene.h"
+#include "core/IndexedName.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/LayoutReader.h"
-
-namespace {
-
-std::string indexed(const char* pattern, int n) {
-    char text[64];
-    std::snprintf(text, sizeof text, pattern, n);
-    return text;
-}
-
-}  // namespace
 
 // The sheets the scenes preload, and the frames the base layer asks for.
 TEST(BootAssets, EverySheetLoadsAndHoldsTheFramesTheCodeNames) {
@@ -34,8 +25,8 @@ TEST(BootAssets, EverySheetLoadsAndHoldsTheFramesTheCodeNames) {
     }
     EXPECT_NE(cache.findSpriteFrame("big_unit.png"), nullptr);
     for (int n = 1; n <= 10; ++n) {
-        EXPECT_NE(cache.findSpriteFrame(indexed("%02dchara_a.png", n)), nullptr) << n;
-        EXPECT_NE(cache.findSpriteFrame(indexed("%02dchara_b.png", n)), nullptr) << n;
+        EXPECT_NE(cache.findSpriteFrame(indexedName("%02dchara_a.png", n)), nullptr) << n;
+        EXPECT_NE(cache.findSpriteFrame(indexedName("%02dchara_b.png", n)), nullptr) << n;
     }
 }
 

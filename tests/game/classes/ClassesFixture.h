@@ -11,6 +11,7 @@
 #include "GameHarness.h"
 #include "app/LoadingScene.h"
 #include "core/GameManager.h"
+#include "core/IndexedName.h"
 #include "core/SavedKeys.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Random.h"
@@ -22,12 +23,6 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/ScrollView.h"
 #include "scenes/MainScene.h"
-
-inline std::string indexedName(const char* pattern, int n) {
-    char text[64];
-    std::snprintf(text, sizeof text, pattern, n);
-    return text;
-}
 
 class ClassesTest : public ::testing::Test {
 protected:

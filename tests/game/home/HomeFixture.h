@@ -11,18 +11,13 @@
 #include "GameHarness.h"
 #include "app/LoadingScene.h"
 #include "core/GameManager.h"
+#include "core/IndexedName.h"
 #include "engine/base/Random.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/UserDefault.h"
 #include "scenes/MainScene.h"
-
-inline std::string indexedName(const char* pattern, int n) {
-    char text[64];
-    std::snprintf(text, sizeof text, pattern, n);
-    return text;
-}
 
 class HomeTest : public ::testing::Test {
 protected:
