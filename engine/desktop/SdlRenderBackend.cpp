@@ -107,16 +107,39 @@ void SdlRenderBackend::drawQuad(const Quad& quad) {
     if (quad.opacity == 0) {
         return;
     }
+    const bool clipped = quad.clip.size.width > 0 && quad.clip.size.height > 0;
+    if (clipped) {
+        applyClip(quad.clip);
+    }
     if (quad.image.empty()) {
         drawSolid(quad, quad.color);
-        return;
-    }
-    Source source;
-    if (resolve(quad, source)) {
-        drawPicture(quad, source);
     } else {
-        drawPlaceholder(quad);
+        Source source;
+        if (resolve(quad, source)) {
+            drawPicture(quad, source);
+        } else {
+            drawPlaceholder(quad);
+        }
     }
+    if (clipped) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+}
+
+void SdlRenderBackend::applyClip(const Rect& windowRect) {
+    // Window points (y up) to whole pixels (y down) covering the rectangle.
+    const Vec2 a = mapping_.toPixels({windowRect.getMinX(), windowRect.getMinY()});
+    const Vec2 b = mapping_.toPixels({windowRect.getMaxX(), windowRect.getMaxY()});
+    SDL_Rect pixels;
+    pixels.x = static_cast<int>(std::floor(std::min(a.x, b.x)));
+    pixels.y = static_cast<int>(std::floor(std::min(a.y, b.y)));
+    pixels.w = std::max(0, static_cast<int>(std::ceil(std::max(a.x, b.x))) - pixels.x);
+    pixels.h = std::max(0, static_cast<int>(std::ceil(std::max(a.y, b.y))) - pixels.y);
+    if (pixels.w == 0 || pixels.h == 0) {
+        // SDL takes an empty rectangle as "no clipping": clip to a single pixel off the output instead.
+        pixels = SDL_Rect{-2, -2, 1, 1};
+    }
+    SDL_RenderSetClipRect(renderer_, &pixels);
 }
 
 void SdlRenderBackend::toPixels(const Quad& quad, Vec2 (&out)[4]) const {

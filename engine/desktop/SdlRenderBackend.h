@@ -11,6 +11,7 @@
 // - A quad whose picture cannot be shown becomes a placeholder: a rectangle
 //   of PLACEHOLDER_COLOR (tinted like the picture would be), outlined, with
 //   the picture's name written small across it.
+// - A quad's clip rectangle (a clipping scroll view's bounds) cuts what it draws.
 // - Design points map to pixels through the director's view (letter-box
 //   borders stay black); without a view the window size fills the output.
 //
@@ -72,6 +73,7 @@ private:
     void drawPlaceholder(const Quad& quad);
     void drawName(const std::string& image, const Vec2 (&pixels)[4], uint8_t opacity);
     void toPixels(const Quad& quad, Vec2 (&out)[4]) const;
+    void applyClip(const Rect& windowRect);
 
     SDL_Renderer* renderer_;
     std::unique_ptr<SdlTextureStore> textures_;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 
@@ -21,6 +22,9 @@ struct Quad {
     Rect sourceRect;
     // The source rectangle is stored turned by 90 degrees in its sheet.
     bool sourceRotated = false;
+    // Only the part inside this window rectangle shows (a clipping scroll
+    // view's bounds); an empty size means no clipping.
+    Rect clip;
 };
 
 class RenderBackend {
@@ -38,6 +42,21 @@ public:
 
     // The corners of `rect` under `toWorld`, in Quad corner order.
     static void corners(const AffineTransform& toWorld, const Rect& rect, Vec2 (&out)[4]);
+
+    // Clipping nodes push the window rectangle of their bounds while their
+    // children draw; quads made meanwhile carry the intersection of every
+    // rectangle pushed. Each push needs its pop.
+    void pushClip(const AffineTransform& toWorld, const Rect& rect);
+    void popClip();
+    const Rect& currentClip() const { return clip_; }
+
+protected:
+    // Fills in the current clip of a quad made through drawRect/drawImage.
+    void stampClip(Quad& quad) const { quad.clip = clip_; }
+
+private:
+    std::vector<Rect> clipStack_;
+    Rect clip_;
 };
 
 }  // namespace engine

@@ -26,6 +26,17 @@ Color3B tint(const Color3B& base, const Color3B& by) {
 }
 }  // namespace
 
+void Layout::visit(RenderBackend& backend, const AffineTransform& parentToWorld) {
+    if (!clippingEnabled_ || !isVisible()) {
+        Widget::visit(backend, parentToWorld);
+        return;
+    }
+    const Size& size = getContentSize();
+    backend.pushClip(parentToWorld.concat(getNodeToParentTransform()), Rect(0, 0, size.width, size.height));
+    Widget::visit(backend, parentToWorld);
+    backend.popClip();
+}
+
 void Layout::draw(RenderBackend& backend, const AffineTransform& toWorld, uint8_t displayedOpacity) {
     const Size& size = getContentSize();
     Rect area(0, 0, size.width, size.height);

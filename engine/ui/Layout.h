@@ -5,9 +5,8 @@
 // The solid background is drawn with alpha = background opacity x the
 // panel's displayed opacity / 255, so a cover made at opacity 0 and faded in
 // shows. The background picture is drawn the same way with its own opacity.
-// Clipping only affects touches: a widget inside a clipping layout can be
-// touched only inside the layout's rectangle (the render backend has no
-// scissor to cut drawing with).
+// Clipping cuts both drawing and touches to the layout's rectangle: a widget
+// inside a clipping layout shows and can be touched only inside it.
 // Panels are anchored at (0, 0) and are not touch-enabled by default.
 
 #include <cstdint>
@@ -44,6 +43,7 @@ public:
 
     std::string getDescriptionType() const override { return "Layout"; }
     void draw(RenderBackend& backend, const AffineTransform& toWorld, uint8_t displayedOpacity) override;
+    void visit(RenderBackend& backend, const AffineTransform& parentToWorld) override;
 
 private:
     BackGroundColorType backGroundColorType_ = BackGroundColorType::NONE;

@@ -1,89 +1,121 @@
 #!/usr/bin/env python3
-"""Writes the placeholder pictures and sprite sheets of the base layer and the
-boot scenes into the asset pack: solid-colour PNGs (a few KB each) and
-sprite-sheet property lists whose frames all sit at the top-left corner of
-one texture sized to the largest frame.
+"""Writes the placeholder pictures and sprite sheets of the asset pack: flat
+pictures in a calm colour per kind (backgrounds, buttons, characters, icons,
+badges, dialog frames), outlined, with their name written on them, as
+palette PNGs of a few KB; the class-line backgrounds as small JPEGs; and the
+sprite-sheet property lists, whose frames all sit at the top-left corner of
+one page sized to the largest frame. As the frames of a sheet share those
+pixels, a page carries its sheet's name all over and an outline at the edge
+of every frame size, so any frame shows where it comes from and where it ends.
 
     python3 tools/placeholders/make_placeholders.py [assets-folder]
+
+Python 3 alone (zlib, plistlib); the output is the same on every run.
 """
 
 import os
 import plistlib
-import struct
 import sys
-import zlib
+
+# The helper modules sit next to this file; no bytecode is left in the tree.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import bitmap_font  # noqa: E402
+import jpeg  # noqa: E402
+from picture import Picture, shade, write_file  # noqa: E402
+
+# Calm base colours per kind of picture.
+BACKGROUND = (176, 192, 206, 255)
+BAND = (78, 88, 118, 255)
+BUTTON = (122, 176, 168, 255)
+CHARACTER = (196, 178, 214, 255)
+ICON = (170, 198, 152, 255)
+BADGE = (228, 198, 124, 255)
+DIALOG = (238, 228, 206, 255)
+MEMORY = (226, 196, 204, 255)
+NAME_PLATE = (104, 88, 80, 255)
+LOADING = (226, 204, 160, 255)
+LOCK = (98, 102, 116, 255)
 
 
-def write_png(path, width, height, rgba):
-    """A solid-colour RGBA PNG."""
-    row = b"\x00" + bytes(rgba) * width
-    raw = zlib.compress(row * height, 9)
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as out:
-        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", raw) + chunk(b"IEND", b""))
+# Where a picture's name is written.
+CENTRE = "centre"
+CORNER = "corner"
 
 
-def write_grey_jpeg(path, width, height, grey):
-    """A solid grey baseline JPEG: every 8 x 8 block carries only its DC value,
-    with Huffman tables that hold just the symbols it needs."""
-    dc = 8 * (grey - 128)
-    category = abs(dc).bit_length()
-    bits = []
+def is_dark(rgba):
+    r, g, b, _ = rgba
+    return 0.299 * r + 0.587 * g + 0.114 * b < 128
 
-    def put(value, length):
-        bits.extend((value >> i) & 1 for i in range(length - 1, -1, -1))
 
-    blocks = ((width + 7) // 8) * ((height + 7) // 8)
-    for index in range(blocks):
-        if index == 0 and category:
-            put(0b01, 2)
-            put(dc if dc >= 0 else dc + (1 << category) - 1, category)
+def ink_for(rgba):
+    """Text that reads on the colour: dark on light, light on dark."""
+    return shade(rgba, 1.75) if is_dark(rgba) else shade(rgba, 0.4)
+
+
+def edge_for(rgba):
+    return shade(rgba, 1.35) if is_dark(rgba) else shade(rgba, 0.72)
+
+
+def picture_name(path):
+    return os.path.splitext(os.path.basename(path))[0]
+
+
+def named_picture(width, height, colour, name, rounded=False, place=CENTRE):
+    """A flat picture outlined in a deeper shade, its name written in the middle
+    as large as fits, or small in the bottom right corner (for pictures that
+    other nodes are laid over)."""
+    picture = Picture(width, height, colour)
+    if width >= 8 and height >= 8:
+        border = max(1, min(width, height) // 40)
+        picture.outline(0, 0, width, height, edge_for(colour), border)
+        if rounded:
+            picture.round_corners(min(width, height) // 6)
+        inset = border + 3
+        if place == CORNER:
+            scale = 2 if height >= 200 else 1
+            line = bitmap_font.LINE_HEIGHT * scale
+            box = (inset, height - inset - line, width - 2 * inset, line)
+            picture.label(name, box, ink_for(colour), max_scale=scale, align="right")
         else:
-            put(0b00, 2)
-        put(0b0, 1)  # end of block: no AC coefficients
-    bits.extend([1] * (-len(bits) % 8))
-    scan = bytearray()
-    for i in range(0, len(bits), 8):
-        byte = int("".join(map(str, bits[i:i + 8])), 2)
-        scan.append(byte)
-        if byte == 0xFF:
-            scan.append(0x00)
-
-    def segment(marker, body):
-        return bytes([0xFF, marker]) + struct.pack(">H", len(body) + 2) + body
-
-    dc_symbols = [0, category] if category else [0]
-    dc_table = bytes([0x00, 0, len(dc_symbols)] + [0] * 14 + dc_symbols)
-    ac_table = bytes([0x10, 1] + [0] * 15 + [0x00])
-    data = (b"\xff\xd8"
-            + segment(0xE0, b"JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00")
-            + segment(0xDB, bytes([0x00]) + bytes([1] * 64))
-            + segment(0xC0, bytes([8]) + struct.pack(">HH", height, width) + bytes([1, 1, 0x11, 0]))
-            + segment(0xC4, dc_table + ac_table)
-            + segment(0xDA, bytes([1, 1, 0x00, 0, 63, 0]))
-            + bytes(scan) + b"\xff\xd9")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as out:
-        out.write(data)
+            box = (inset, inset, width - 2 * inset, height - 2 * inset)
+            picture.label(name, box, ink_for(colour), max_scale=max(2, min(width // 80, 6)))
+    return picture
 
 
 def frames(pattern, numbers, size):
     return [(pattern % n, size) for n in numbers]
 
 
+def sheet_page(width, height, colour, name, sizes):
+    """The shared page of a sheet: its name tiled in rows, and an outline at the
+    edge of each frame size."""
+    page = Picture(width, height, colour)
+    smallest = min(w for w, _ in sizes)
+    scale = 2 if smallest >= 90 else 1
+    ink = shade(colour, 1.5) if is_dark(colour) else shade(colour, 0.55)
+    # Sparse enough that the page between the names stays flat and calm.
+    step_x = bitmap_font.text_width(name, scale) + 16 * scale
+    step_y = bitmap_font.LINE_HEIGHT * scale * 2
+    for row, y in enumerate(range(3, height, step_y)):
+        shift = (step_x // 2) * (row % 2)
+        for x in range(3 - shift, width, step_x):
+            page.text(name, x, y, scale, ink)
+    edge = edge_for(colour)
+    for w, h in sorted(set(sizes)):
+        page.outline(0, 0, w, h, edge)
+    return page
+
+
 def write_sheet(assets, plist_path, colour, entries):
-    """One texture next to the plist, every frame a rectangle at its corner."""
+    """One page next to the plist, every frame a rectangle at its corner."""
     width = max(w for _, (w, h) in entries)
     height = max(h for _, (w, h) in entries)
     texture = os.path.splitext(os.path.basename(plist_path))[0] + ".png"
     folder = os.path.join(assets, os.path.dirname(plist_path))
-    write_png(os.path.join(folder, texture), width, height, colour)
+    page = sheet_page(width, height, colour, picture_name(plist_path), [size for _, size in entries])
+    page.save_png(os.path.join(folder, texture))
     sheet = {
         "frames": {
             name: {
@@ -107,7 +139,7 @@ LAMPS = range(1, 9)
 SHEETS = {
     # Loaded by the loading scene at every launch, so these frames are there
     # for every later scene, including those that preload nothing.
-    "layoutdata/common/loading.plist": ((250, 200, 120, 255), [
+    "layoutdata/common/loading.plist": (LOADING, [
         *frames("loading_%02d.png", range(1, 5), (200, 200)),
         ("big_unit.png", (40, 40)),
         ("batch_01.png", (36, 36)),
@@ -120,7 +152,7 @@ SHEETS = {
         ("lifegauge.png", (400, 30)),
         ("guests_syera.png", (48, 60)),
     ]),
-    "layoutdata/classes/classes.plist": ((120, 170, 230, 255), [
+    "layoutdata/classes/classes.plist": (CHARACTER, [
         *frames("%02dchara_a.png", CLASSES, (60, 90)),
         *frames("%02dchara_b.png", CLASSES, (60, 90)),
         *frames("chara_%02d.png", CLASSES, (120, 160)),
@@ -149,21 +181,21 @@ SHEETS = {
         ("guest_queue_a.png", (40, 56)),
         ("guest_queue_b.png", (40, 56)),
     ]),
-    "layoutdata/classes/class_icon.plist": ((160, 220, 160, 255), [
+    "layoutdata/classes/class_icon.plist": (ICON, [
         *frames("tapup_icon%02d.png", LAMPS, (100, 100)),
         *frames("chara_icon_%02d.png", range(0, 13), (100, 100)),
     ]),
-    "layoutdata/common/memo.plist": ((240, 230, 200, 255), [
+    "layoutdata/common/memo.plist": (DIALOG, [
         *frames("%02d_memo00.png", CLASSES, (400, 500)),
         *frames("%02d_memo01.png", CLASSES, (400, 500)),
     ]),
-    "layoutdata/common/memories.plist": ((230, 180, 200, 255), [
+    "layoutdata/common/memories.plist": (MEMORY, [
         *frames("memories_%02d.png", CLASSES, (400, 560)),
         *frames("memories_btn_%02d.png", CLASSES, (120, 120)),
     ]),
-    "layoutdata/common/namelist_chara.plist": ((90, 60, 40, 255), frames("name_chara_%d.png", CLASSES, (300, 50))),
-    "layoutdata/common/namelist_lamp.plist": ((90, 70, 30, 255), frames("lamp_name%02d.png", LAMPS, (300, 50))),
-    "layoutdata/common/button_box.plist": ((200, 200, 210, 255), [
+    "layoutdata/common/namelist_chara.plist": (NAME_PLATE, frames("name_chara_%d.png", CLASSES, (300, 50))),
+    "layoutdata/common/namelist_lamp.plist": (NAME_PLATE, frames("lamp_name%02d.png", LAMPS, (300, 50))),
+    "layoutdata/common/button_box.plist": (BUTTON, [
         ("box_off.png", (120, 120)),
         ("box_on.png", (120, 120)),
         ("hatena.png", (60, 60)),
@@ -172,55 +204,74 @@ SHEETS = {
         ("box01.png", (560, 100)),
         ("box02.png", (560, 100)),
     ]),
-    "layoutdata/item/item_dialog.plist": ((250, 210, 150, 255), [
+    "layoutdata/item/item_dialog.plist": (ICON, [
         *frames("boost_item%02d.png", range(0, 3), (200, 200)),
         *frames("%02ditem.png", CLASSES, (100, 100)),
         *frames("dialog_item_%d.png", CLASSES, (200, 200)),
     ]),
-    "layoutdata/common/namelist_item.plist": ((70, 60, 90, 255), frames("name_item_%d.png", CLASSES, (300, 50))),
-    "layoutdata/common/namelist_t_item.plist": ((60, 80, 90, 255), frames("name_t_item_%d.png", range(1, 4), (300, 50))),
+    "layoutdata/common/namelist_item.plist": (NAME_PLATE, frames("name_item_%d.png", CLASSES, (300, 50))),
+    "layoutdata/common/namelist_t_item.plist": (NAME_PLATE, frames("name_t_item_%d.png", range(1, 4), (300, 50))),
 }
 
+# path: (width, height, colour, rounded corners[, where the name goes])
 PICTURES = {
-    "splash_1136_h.png": (640, 1136, (30, 20, 60, 255)),
-    "layoutdata/header/header_bg.png": (640, 110, (60, 40, 90, 255)),
-    "layoutdata/header/btn_help.png": (64, 64, (240, 240, 240, 255)),
-    "layoutdata/header/btn_setting.png": (64, 64, (200, 200, 200, 255)),
-    "layoutdata/common/btn_close.png": (80, 80, (230, 230, 230, 255)),
-    # Scaled to any size by the code, so exactly one pixel.
-    "layoutdata/white.png": (1, 1, (255, 255, 255, 255)),
-    "layoutdata/dialog/dialog_bg.png": (560, 360, (250, 245, 235, 255)),
-    "layoutdata/dialog/btn_yes.png": (200, 80, (120, 200, 120, 255)),
-    "layoutdata/dialog/btn_no.png": (200, 80, (200, 120, 120, 255)),
-    "layoutdata/dialog/btn_off.png": (200, 80, (150, 150, 150, 255)),
-    "layoutdata/footer/footer_bg.png": (640, 100, (50, 35, 80, 255)),
-    "layoutdata/footer/btn_tab_home.png": (128, 100, (230, 150, 150, 255)),
-    "layoutdata/footer/btn_tab_flower.png": (128, 100, (230, 200, 120, 255)),
-    "layoutdata/footer/btn_tab_chara.png": (128, 100, (150, 200, 230, 255)),
-    "layoutdata/footer/btn_tab_shop.png": (128, 100, (150, 230, 160, 255)),
-    "layoutdata/footer/btn_tab_record.png": (128, 100, (200, 160, 230, 255)),
-    "layoutdata/footer/btn_tab_off.png": (128, 100, (110, 100, 120, 255)),
+    "splash_1136_h.png": (640, 1136, BAND, False),
+    "layoutdata/header/header_bg.png": (640, 110, BAND, False, CORNER),
+    "layoutdata/header/btn_help.png": (64, 64, BUTTON, True),
+    "layoutdata/header/btn_setting.png": (64, 64, shade(BUTTON, 0.85), True),
+    "layoutdata/common/btn_close.png": (80, 80, (200, 150, 146, 255), True),
+    # Scaled to any size and tinted by the code, so exactly one white pixel.
+    "layoutdata/white.png": (1, 1, (255, 255, 255, 255), False),
+    "layoutdata/dialog/dialog_bg.png": (560, 360, DIALOG, False, CORNER),
+    "layoutdata/dialog/btn_yes.png": (200, 80, (136, 184, 136, 255), True),
+    "layoutdata/dialog/btn_no.png": (200, 80, (204, 140, 134, 255), True),
+    "layoutdata/dialog/btn_off.png": (200, 80, (164, 164, 168, 255), True),
+    "layoutdata/footer/footer_bg.png": (640, 100, BAND, False, CORNER),
+    "layoutdata/footer/btn_tab_home.png": (128, 100, (214, 160, 156, 255), True),
+    "layoutdata/footer/btn_tab_flower.png": (128, 100, (218, 198, 136, 255), True),
+    "layoutdata/footer/btn_tab_chara.png": (128, 100, (150, 186, 214, 255), True),
+    "layoutdata/footer/btn_tab_shop.png": (128, 100, (150, 200, 164, 255), True),
+    "layoutdata/footer/btn_tab_record.png": (128, 100, (188, 164, 212, 255), True),
+    "layoutdata/footer/btn_tab_off.png": (128, 100, (116, 112, 124, 255), True),
     # Home scene: the square, its boost-time plate, and the parts of a class line.
-    "layoutdata/home/square.png": (640, 536, (120, 200, 120, 255)),
-    "layoutdata/home/boost_time.png": (142, 132, (250, 220, 90, 255)),
-    "layoutdata/home/line_status.png": (640, 116, (250, 250, 240, 255)),
-    "layoutdata/home/lock_left.png": (320, 280, (70, 70, 80, 255)),
-    "layoutdata/home/lock_right.png": (320, 280, (80, 80, 90, 255)),
-    "layoutdata/home/btn_lvup.png": (100, 70, (240, 140, 60, 255)),
+    "layoutdata/home/square.png": (640, 536, (164, 196, 160, 255), False, CORNER),
+    "layoutdata/home/boost_time.png": (142, 132, BADGE, True),
+    "layoutdata/home/line_status.png": (640, 116, shade(DIALOG, 1.3), False, CORNER),
+    "layoutdata/home/lock_left.png": (320, 280, LOCK, False),
+    "layoutdata/home/lock_right.png": (320, 280, shade(LOCK, 1.1), False),
+    "layoutdata/home/btn_lvup.png": (100, 70, (222, 156, 108, 255), True),
 }
 
-# Class line backgrounds, as wide as a line and as high as the line pitch.
-JPEGS = {"layoutdata/jpg/stage_lv%02d.jpg" % n: (640, 280, 60 + 16 * n) for n in CLASSES}
+# Class line backgrounds, as wide as a line and as high as the line pitch: a
+# calm tone per class, lighter and darker in turn so neighbours stand apart.
+LINE_TONES = [(170, 190, 210), (196, 186, 170), (172, 200, 186), (204, 184, 196), (186, 186, 210),
+              (206, 198, 166), (168, 196, 204), (200, 178, 170), (184, 204, 170), (196, 184, 212)]
+JPEGS = {"layoutdata/jpg/stage_lv%02d.jpg" % n: (640, 280, LINE_TONES[n - 1] + (255,)) for n in CLASSES}
+# The status plate covers a line's top 116 rows and the class figure its
+# middle, so the name goes to the free bottom left.
+LINE_LABEL_BOX = (16, 132, 220, 132)
+
+
+def line_background(width, height, colour, name):
+    picture = Picture(width, height, colour)
+    picture.outline(0, 0, width, height, edge_for(colour), 3)
+    picture.label(name, LINE_LABEL_BOX, ink_for(colour), max_scale=3, align="left")
+    return picture
 
 
 def main():
     assets = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets")
     for plist_path, (colour, entries) in SHEETS.items():
         write_sheet(assets, plist_path, colour, entries)
-    for path, (width, height, colour) in PICTURES.items():
-        write_png(os.path.join(assets, path), width, height, colour)
-    for path, (width, height, grey) in JPEGS.items():
-        write_grey_jpeg(os.path.join(assets, path), width, height, grey)
+    for path, (width, height, colour, rounded, *place) in PICTURES.items():
+        if width == 1 and height == 1:
+            Picture(1, 1, colour).save_png(os.path.join(assets, path))
+            continue
+        picture = named_picture(width, height, colour, picture_name(path), rounded, *place)
+        picture.save_png(os.path.join(assets, path))
+    for path, (width, height, colour) in JPEGS.items():
+        rows = line_background(width, height, colour, picture_name(path)).rgb_rows()
+        write_file(os.path.join(assets, path), jpeg.encode(rows))
 
 
 if __name__ == "__main__":

@@ -215,3 +215,55 @@ TEST_F(SdlRenderBackendTest, PicturesAreDecodedOncePerPath) {
 }
 
 }  // namespace
+
+namespace {
+
+// A node that clips what its children draw to its own bounds, as a clipping scroll view does.
+class ClipBox : public engine::Node {
+public:
+    static ClipBox* create(const Size& size) {
+        auto* box = new ClipBox();
+        box->init();
+        box->setContentSize(size);
+        box->setAnchorPoint(Vec2(0.5f, 0.5f));
+        box->autorelease();
+        return box;
+    }
+    void visit(engine::RenderBackend& backend, const engine::AffineTransform& parentToWorld) override {
+        const Size& size = getContentSize();
+        backend.pushClip(parentToWorld.concat(getNodeToParentTransform()),
+                         engine::Rect(0, 0, size.width, size.height));
+        Node::visit(backend, parentToWorld);
+        backend.popClip();
+    }
+};
+
+}  // namespace
+
+TEST_F(SdlRenderBackendTest, ClippingCutsDrawingToTheClipBoundsAndNests) {
+    ClipBox* outer = ClipBox::create(Size(200, 200));  // spans 220..420 x 468..668
+    outer->setPosition(CENTRE);
+    scene_->addChild(outer);
+    SolidBox* inside = SolidBox::create(Size(600, 600), RED);
+    inside->setPosition(Vec2(100, 100));
+    outer->addChild(inside);
+    drawScene(scene_);
+    EXPECT_TRUE(colorNear(pixelAtDesign(CENTRE), RED));
+    EXPECT_TRUE(colorNear(pixelAtDesign(CENTRE + Vec2(90, 90)), RED));
+    for (Vec2 outside :
+         {CENTRE + Vec2(120, 0), CENTRE - Vec2(120, 0), CENTRE + Vec2(0, 120), CENTRE - Vec2(0, 120)}) {
+        EXPECT_TRUE(colorNear(pixelAtDesign(outside), BLACK)) << outside.x << ", " << outside.y;
+    }
+
+    // A clip inside the first shows only the overlap of the two.
+    ClipBox* inner = ClipBox::create(Size(200, 200));
+    inner->setPosition(Vec2(200, 200));  // the top-right corner of the outer box
+    outer->addChild(inner);
+    SolidBox* green = SolidBox::create(Size(400, 400), GREEN);
+    green->setPosition(Vec2(100, 100));
+    inner->addChild(green);
+    drawScene(scene_);
+    EXPECT_TRUE(colorNear(pixelAtDesign(CENTRE + Vec2(60, 60)), GREEN));
+    EXPECT_TRUE(colorNear(pixelAtDesign(CENTRE + Vec2(-60, -60)), RED));
+    EXPECT_TRUE(colorNear(pixelAtDesign(CENTRE + Vec2(150, 150)), BLACK));
+}

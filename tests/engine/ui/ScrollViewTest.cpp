@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "engine/scene/NullRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 
 namespace {
@@ -157,3 +159,27 @@ TEST_F(ScrollViewTest, AButtonInTheContentTakesTheTouchBeforeTheView) {
 }
 
 }  // namespace
+
+TEST_F(ScrollViewTest, ContentIsDrawnClippedToTheView) {
+    ScrollView* view = makeView();
+    view->setPosition(Vec2(0, 0));
+    auto* line = engine::ui::Layout::create();
+    line->setBackGroundColorType(engine::ui::Layout::BackGroundColorType::SOLID);
+    line->setContentSize(Size(640, 280));
+    line->setPosition(Vec2(0, 0));  // the bottom of the 3336-high content: far below the view
+    view->addChild(line);
+    director()->mainLoop(1.0f / 60);
+
+    const auto& quads = director()->getNullRenderer()->getLastFrameQuads();
+    ASSERT_FALSE(quads.empty());
+    const engine::Quad& lineQuad = quads.back();
+    EXPECT_FLOAT_EQ(lineQuad.clip.getMinX(), 0);
+    EXPECT_FLOAT_EQ(lineQuad.clip.getMinY(), 0);
+    EXPECT_FLOAT_EQ(lineQuad.clip.getMaxX(), 640);
+    EXPECT_FLOAT_EQ(lineQuad.clip.getMaxY(), 1036);
+    EXPECT_LT(lineQuad.corners[2].y, 0) << "the line lies below the view, so all of it is cut away";
+
+    view->setClippingEnabled(false);
+    director()->mainLoop(1.0f / 60);
+    EXPECT_EQ(director()->getNullRenderer()->getLastFrameQuads().back().clip.size.width, 0);
+}
