@@ -46,9 +46,3 @@ int GameApp::getReleaseClass() {
     }
     return released;
 }
-
-// Notices of planned guest visits and the progress granted for time away come
-// with the offline-progress work; until then returning grants nothing.
-void GameApp::localNotificationCancel() {}
-
-void GameApp::setRaidData() {}

@@ -48,14 +48,6 @@ bool GameApp::applicationDidFinishLaunching() {
     return true;
 }
 
-void GameApp::applicationDidEnterBackground() {
-    engine::Director::getInstance()->stopAnimation();
-    engine::UserDefault* store = engine::UserDefault::getInstance();
-    store->setInteger64ForKey("background_time", engine::Clock::now());
-    store->flush();
-    // The guest-visit notices are planned here once the notification bridge exists.
-}
-
 void GameApp::applicationWillEnterForeground() {
     engine::Director::getInstance()->startAnimation();
     engine::UserDefault* store = engine::UserDefault::getInstance();

@@ -12,3 +12,8 @@ GameApp* nativeAppInit() {
     engine::logDebug("nativeAppInit: creating the application");
     return new GameApp();
 }
+
+extern "C" JNIEXPORT void JNICALL Java_org_tapstage_host_HostActivity_nativeAppInit(JNIEnv*, jobject) {
+    engine::logDebug("main: nativeAppInit");
+    nativeAppInit();
+}

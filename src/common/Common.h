@@ -75,6 +75,41 @@ constexpr int TAG_BUTTON_ICON = 2014;
 // The layer's delayed registration of the tap-to-close listener.
 constexpr const char* TOUCH_EVENT_TIMER = "addTouchEvent";
 
+// --- boost countdowns and reincarnation (CommonBoost.cpp, CommonReincarnation.cpp)
+// The wheel boost's effect on the home scene's square.
+constexpr int TAG_BOOST_EFFECT = 1355;
+// The fade from a reincarnation to the new home scene.
+constexpr float REINCARNATION_FADE_SECONDS = 2.0f;
+// --- end of boost countdowns and reincarnation
+// --- tutorial pages and reward-video offer (CommonTutorial.cpp, CommonMovieDialog.cpp)
+namespace engine {
+class Armature;
+}
+// The tutorial arrow on the home square, above everything the square holds.
+constexpr int Z_TUTORIAL_ARROW = 1500;
+// Count and lifetime total granted when the tutorial ends.
+constexpr int TUTORIAL_REWARD = 300;
+// The delayed reward message after a gift video.
+constexpr const char* REWARD_MESSAGE_TIMER = "callCreateNormalDialog";
+// The name of an open tutorial page's root on the scene layer.
+constexpr const char* TUTORIAL_DIALOG_NAME = "dialogTutorial";
+// --- end of tutorial pages and reward-video offer
+// --- home guests and flower guests (CommonGuests.cpp, CommonFlowerGuests.cpp)
+// The visiting guest on the home square.
+constexpr int TAG_HOME_GUEST = 300;
+constexpr int Z_HOME_GUEST = 439;
+constexpr int GUEST_ARRIVAL_STEPS = 100;
+constexpr int GUEST_STAY_STEPS = 60;
+// A story that plays when a guest is due puts the arrival off by this many steps.
+constexpr int GUEST_STORY_DELAY_STEPS = 3;
+// The flower scene's layout on the scene layer; its guests are tagged by slot.
+constexpr int TAG_FLOWER_LAYOUT = 1002;
+constexpr int Z_FLOWER_GUEST = 5;
+constexpr float FLOWER_GUEST_SPAWN_SECONDS = 5.0f;
+// How far up (in points) a swipe must go to collect a flower guest.
+constexpr float FLOWER_GUEST_SWIPE_DISTANCE = 30.0f;
+// --- end of home guests and flower guests
+
 class Common : public engine::Layer, public Adfurikun::ADFMovieRewardDelegate {
 public:
     Common();
@@ -200,6 +235,49 @@ public:
     // --- story and tutorial entry points ---------------------------------------
     void scenarioStart(int scenarioId);   // CommonStory.cpp
     void createTutorialDialog(int page);  // CommonTutorial.cpp
+
+    // --- tutorial pages and reward-video offer (CommonTutorial.cpp, CommonMovieDialog.cpp)
+    // Page 3 becomes page 4 in place; any other page is left alone.
+    void updateTutorialDialog();
+    // A new pointing arrow, not yet added anywhere.
+    engine::Armature* getArrowAnimation(float rotation);
+    // Offers a reward video for game money (the argument is not used).
+    void createMovieDialog(float unused);
+    // The reward message of a gift video (the argument is not used).
+    void callCreateNormalDialog(float unused);
+    // Opens the bonus wheel; does nothing until the wheel exists.
+    void createRouletteDialog();
+    // What the OK of a tutorial page does once the page closes.
+    void onTutorialOk(int page);
+    // Replaces any arrow on the home square with a new one.
+    void pointTutorialArrow(float rotation, float x, float y);
+    // The bonus, "tutorial_end", the tabs and the notification.
+    void endTutorial();
+    // --- end of tutorial pages and reward-video offer
+
+    // --- home guests and flower guests (CommonGuests.cpp, CommonFlowerGuests.cpp)
+    // Schedules the arrival countdown (first step after 0.1 s, then every second).
+    void startGuestCountDown();
+    // The visit date text of now, in the device's local time.
+    std::string getDateTimeString();
+    // The tap on the guest of classNumber (touch end only).
+    void onGuestTap(int classNumber);
+    // The picture of a class; opens nothing until the picture dialog exists.
+    void createPictureDialog(int classNumber);
+    // The flower guest of a slot (0 to 19) with its swipe target, added to
+    // flowerLayout; null without a flower layout or for a slot outside 0 to 19.
+    engine::Node* createFlowerGuest(int slot);
+    // Places guests in the lowest free slots until as many stand there as
+    // "flower_guest_count" says wait (what the flower scene shows on entry
+    // and on "init_guest").
+    void placeWaitingFlowerGuests();
+    // The swipe on the flower guest in slot: a move of its invisible button,
+    // and the end (or cancel) of the touch.
+    void onFlowerGuestSwipeMoved(int slot, engine::ui::Widget* button);
+    void onFlowerGuestSwipeEnded(int slot);
+    // Moves the flower gauge on; does nothing until the flower gauge exists.
+    void updateFlowerGauge();
+    // --- end of home guests and flower guests
 
     // --- members shared by the scenes and the features ------------------------
     engine::UserDefault* keyValueStore = nullptr;

@@ -1,7 +1,56 @@
-// The boost and wheel-boost countdowns.
+// The boost and wheel-boost countdowns: one second each per tick, on the live
+// scene only (time away does not count them down).
 
 #include "common/Common.h"
+#include "core/GameManager.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/storage/UserDefault.h"
+#include "engine/ui/Widget.h"
 
-void Common::boostItemTimeCount(float) {}  // counts the boost down: comes with the boost items
+void Common::boostItemTimeCount(float) {
+    const bool inShop = GameManager::getInstance()->sceneId == SceneId::Shop;
+    engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
+    // A boost stored with t seconds runs t ticks: the tick that finds 1 ends it.
+    const int secondsLeft = keyValueStore->getIntegerForKey("boost_time", 0);
+    if (secondsLeft < 2) {
+        unschedule("boostItemTimeCount");
+        keyValueStore->setIntegerForKey("boost_time", 0);
+        keyValueStore->setIntegerForKey("is_boost_key", NO_BOOST_KEY);
+        updateFecundity();
+        if (inShop) {
+            center->postNotification("boost_callback");
+        }
+    } else {
+        keyValueStore->setIntegerForKey("boost_time", secondsLeft - 1);
+    }
+    keyValueStore->flush();
+    if (inShop) {
+        center->postNotification("update_boost_label");
+    }
+}
 
-void Common::rouletteCountdown(float) {}  // counts the wheel boost down: comes with the bonus wheel
+void Common::rouletteCountdown(float) {
+    const bool onHome = GameManager::getInstance()->sceneId == SceneId::Home;
+    // Counts down to 0 and ends on the tick that finds 0.
+    const int secondsLeft = keyValueStore->getIntegerForKey("roulette_sec", ROULETTE_BOOST_SECONDS);
+    if (secondsLeft < 1) {
+        if (onHome && boostTimeImage != nullptr) {
+            boostTimeImage->setVisible(false);
+            if (square != nullptr) {
+                square->removeChildByTag(TAG_BOOST_EFFECT, true);
+            }
+        }
+        keyValueStore->setBoolForKey("is_roulette_boost", false);
+        keyValueStore->setIntegerForKey("roulette_sec", ROULETTE_BOOST_SECONDS);
+        keyValueStore->flush();
+        updateFecundity();
+        unschedule("rouletteCountdown");
+        setBgm();
+        return;
+    }
+    keyValueStore->setIntegerForKey("roulette_sec", secondsLeft - 1);
+    keyValueStore->flush();
+    if (onHome && boostTimeImage != nullptr) {
+        engine::NotificationCenter::getInstance()->postNotification("update_roulette_count");
+    }
+}

@@ -1,11 +1,229 @@
-// Guests visiting the home square.
+// Guests visiting the home square: the arrival and go-home countdowns, the
+// visit record the record scene's diary reads, the guest on the square and
+// its tap. The countdowns are saved every step, so a scene change or a
+// restart continues from where they stood.
+
+#include <cstdio>
+#include <ctime>
 
 #include "common/Common.h"
+#include "core/GameManager.h"
+#include "core/SavedKeys.h"
+#include "core/Sounds.h"
+#include "core/VisitDateText.h"
+#include "engine/actions/FadeIn.h"
+#include "engine/actions/FadeOut.h"
+#include "engine/actions/RemoveSelf.h"
+#include "engine/actions/Sequence.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/render/Sprite.h"
+#include "engine/storage/UserDefault.h"
+#include "engine/ui/Button.h"
+#include "platform/AdManager.h"
 
-void Common::guestCountDown(float) {}  // the arrival countdown: comes with the home guests
+namespace {
 
-void Common::guestGoHomeCountDown(float) {}  // the go-home countdown: comes with the home guests
+constexpr const char* ARRIVAL_TIMER = "guestCountDown";
+constexpr const char* GO_HOME_TIMER = "guestGoHomeCountDown";
+constexpr float STEP_SECONDS = 1.0f;
+constexpr float FIRST_STEP_DELAY = 0.1f;
+constexpr float FADE_SECONDS = 0.3f;
+constexpr float GUEST_X = 500;
+constexpr float GUEST_Y = 111;
+constexpr const char* WHITE_PICTURE = "layoutdata/white.png";
+constexpr const char* GUEST_BUTTON_NAME = "btnHomeGuest";
+// A guest that has been sent away fades out under this tag, so that it is no
+// longer the present guest: a second tap or send-off in the fade finds none.
+constexpr int TAG_LEAVING_GUEST = -1;
+constexpr int ARRIVAL_SOUND = 28;
+constexpr int PRESS_SOUND = 21;
 
-void Common::hideGuest() {}  // comes with the home guests
+bool isGuestClass(int classNumber) {
+    return classNumber >= 1 && classNumber <= CLASS_COUNT;
+}
 
-void Common::addGuest(int) {}  // comes with the home guests
+std::string guestFrameName(int classNumber) {
+    char name[32];
+    std::snprintf(name, sizeof name, "stage_chara_%02d.png", classNumber);
+    return name;
+}
+
+}  // namespace
+
+void Common::startGuestCountDown() {
+    engine::logDebug("Common: next guest in %d s", keyValueStore->getIntegerForKey("guest_schedule_sec", 0));
+    schedule([this](float dt) { guestCountDown(dt); }, ARRIVAL_TIMER, STEP_SECONDS, REPEAT_FOREVER,
+             FIRST_STEP_DELAY);
+}
+
+std::string Common::getDateTimeString() {
+    const std::tm local = engine::Clock::localTime(engine::Clock::now());
+    return visitDateText(local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min);
+}
+
+void Common::guestCountDown(float) {
+    const int left = keyValueStore->getIntegerForKey("guest_schedule_sec", GUEST_ARRIVAL_STEPS);
+    if (left >= 1) {
+        keyValueStore->setIntegerForKey("guest_schedule_sec", left - 1);
+        keyValueStore->flush();
+        return;
+    }
+    if (isStoryPlaying()) {
+        keyValueStore->setIntegerForKey("guest_schedule_sec", GUEST_STORY_DELAY_STEPS);
+        keyValueStore->flush();
+        return;
+    }
+    // A guest only comes when its tap can offer a video; until then every step checks again.
+    if (!Ads::AdManager::canShowVideo()) {
+        return;
+    }
+
+    unschedule(ARRIVAL_TIMER);
+    keyValueStore->setIntegerForKey("guest_schedule_sec", GUEST_ARRIVAL_STEPS);
+    keyValueStore->setBoolForKey("guest_now", true);
+    keyValueStore->flush();
+
+    const int released = getReleaseClass();
+    int guestClass = 1;
+    if (released >= 1) {
+        guestClass = static_cast<int>(engine::Random::next32() % static_cast<uint32_t>(released)) + 1;
+    } else {
+        // Class 1 keeps its members after the tutorial; a save without any is damaged.
+        engine::logWarn("Common: no class is released; the visiting guest is of class 1");
+    }
+
+    const int record = keyValueStore->getIntegerForKey("raid_count", -1) + 1;
+    keyValueStore->setIntegerForKey("raid_count", record);
+    keyValueStore->setIntegerForKey(SavedKeys::guestClassItem(record).c_str(), guestClass);
+    keyValueStore->setStringForKey(SavedKeys::guestDatetime(record).c_str(), getDateTimeString());
+    keyValueStore->flush();
+
+    if (GameManager::getInstance()->sceneId == SceneId::Home) {
+        Sounds::playSE(ARRIVAL_SOUND);
+        addGuest(guestClass);
+    } else {
+        addBatch(SceneId::Home);
+    }
+    schedule([this](float dt) { guestGoHomeCountDown(dt); }, GO_HOME_TIMER, STEP_SECONDS, REPEAT_FOREVER,
+             FIRST_STEP_DELAY);
+}
+
+void Common::guestGoHomeCountDown(float) {
+    const int left = keyValueStore->getIntegerForKey("guest_gohome_sec", GUEST_STAY_STEPS);
+    if (left > 0) {
+        keyValueStore->setIntegerForKey("guest_gohome_sec", left - 1);
+        keyValueStore->flush();
+        return;
+    }
+
+    unschedule(GO_HOME_TIMER);
+    keyValueStore->setIntegerForKey("guest_gohome_sec", GUEST_STAY_STEPS);
+    keyValueStore->setBoolForKey("guest_now", false);
+    keyValueStore->flush();
+
+    if (GameManager::getInstance()->sceneId == SceneId::Home) {
+        hideGuest();
+    } else {
+        keyValueStore->setBoolForKey("tab_batch_home", false);
+        if (homeTabButton != nullptr) {
+            homeTabButton->removeAllChildren();
+        }
+        keyValueStore->flush();
+    }
+    startGuestCountDown();
+}
+
+void Common::addGuest(int classNumber) {
+    if (GameManager::getInstance()->sceneId != SceneId::Home || square == nullptr) {
+        return;
+    }
+    if (!isGuestClass(classNumber)) {
+        // Its tap would collect the picture of a class that does not exist.
+        engine::logWarn("Common: no guest of class %d (a damaged visit record); none is shown", classNumber);
+        return;
+    }
+    // One guest at a time: a restore on top of a guest already shown replaces it,
+    // so no second sprite is left behind when the guest goes.
+    if (engine::Node* present = square->getChildByTag(TAG_HOME_GUEST)) {
+        present->removeFromParentAndCleanup(true);
+    }
+
+    engine::Sprite* guest = engine::Sprite::createWithSpriteFrameName(guestFrameName(classNumber));
+    guest->setAnchorPoint(engine::Vec2(0.5f, 0));
+    guest->setPosition(GUEST_X, GUEST_Y);
+    square->addChild(guest, Z_HOME_GUEST, TAG_HOME_GUEST);
+
+    engine::ui::Button* button = engine::ui::Button::create(WHITE_PICTURE, WHITE_PICTURE, WHITE_PICTURE,
+                                                            engine::ui::Widget::TextureResType::LOCAL);
+    button->setName(GUEST_BUTTON_NAME);
+    const engine::Size picture = button->getContentSize();
+    const engine::Size size = guest->getContentSize();
+    if (picture.width > 0 && picture.height > 0) {
+        button->setScaleX(size.width / picture.width);
+        button->setScaleY(size.height / picture.height);
+    }
+    button->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    button->setPosition(size.width / 2, size.height / 2);
+    button->setOpacity(0);
+    button->addTouchEventListener([this, classNumber](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+        if (type == engine::ui::Widget::TouchEventType::ENDED) {
+            onGuestTap(classNumber);
+        }
+    });
+    guest->addChild(button);
+
+    guest->setOpacity(0);
+    guest->runAction(engine::FadeIn::create(FADE_SECONDS));
+}
+
+void Common::hideGuest() {
+    engine::Node* guest = square != nullptr ? square->getChildByTag(TAG_HOME_GUEST) : nullptr;
+    if (guest == nullptr) {
+        return;
+    }
+    guest->setTag(TAG_LEAVING_GUEST);
+    for (engine::Node* child : guest->getChildren()) {
+        if (auto* button = dynamic_cast<engine::ui::Button*>(child)) {
+            button->setTouchEnabled(false);
+        }
+    }
+    guest->runAction(
+        engine::Sequence::create({engine::FadeOut::create(FADE_SECONDS), engine::RemoveSelf::create()}));
+
+    unschedule(GO_HOME_TIMER);
+    keyValueStore->setIntegerForKey("guest_gohome_sec", GUEST_STAY_STEPS);
+    keyValueStore->setBoolForKey("guest_now", false);
+    keyValueStore->flush();
+    startGuestCountDown();
+}
+
+void Common::onGuestTap(int classNumber) {
+    // The count tick has not restored the guests of the time away yet.
+    if (keyValueStore->getBoolForKey("will_enter_foreground", false)) {
+        return;
+    }
+    Sounds::playSE(PRESS_SOUND);
+    if (!keyValueStore->getBoolForKey("tutorial_end", false)) {
+        if (square != nullptr) {
+            square->removeChildByTag(TAG_ARROW, true);
+        }
+        createTutorialDialog(5);
+    }
+    const std::string pictureKey = SavedKeys::classPicture(classNumber);
+    if (keyValueStore->getBoolForKey(pictureKey.c_str(), false)) {
+        createMovieDialog(0);
+    } else {
+        keyValueStore->setBoolForKey(pictureKey.c_str(), true);
+        keyValueStore->flush();
+        createPictureDialog(classNumber);
+        addBatch(SceneId::Shop);
+    }
+    hideGuest();
+}
+
+void Common::createPictureDialog(int classNumber) {
+    // Stand-in until the picture dialog is built.
+    engine::logDebug("Common: picture dialog of class %d", classNumber);
+}

@@ -188,14 +188,20 @@ void Common::updateNaviBarLabel(float dt) {
             const int record = keyValueStore->getIntegerForKey("raid_count", -1);
             const int guestClass =
                 keyValueStore->getIntegerForKey(SavedKeys::guestClassItem(record).c_str(), 0);
+            if (manager->sceneId == SceneId::Home &&
+                keyValueStore->getBoolForKey("will_enter_hide_guest", false)) {
+                // The guest from before the time away leaves, but the one who came meanwhile is
+                // visiting now: hideGuest ends a visit, so the visit is put back.
+                hideGuest();
+                keyValueStore->setBoolForKey("guest_now", true);
+            }
+            // Consumed here on every scene: another scene shows no guest sprite to send away.
+            keyValueStore->setBoolForKey("will_enter_hide_guest", false);
             unschedule("guestCountDown");
             unschedule("guestGoHomeCountDown");
             schedule([this](float step) { guestGoHomeCountDown(step); }, "guestGoHomeCountDown", 1.0f,
                      REPEAT_FOREVER, 0.1f);
             if (manager->sceneId == SceneId::Home) {
-                if (keyValueStore->getBoolForKey("will_enter_hide_guest", false)) {
-                    hideGuest();
-                }
                 addGuest(guestClass);
             } else {
                 addBatch(SceneId::Home);

@@ -1,5 +1,62 @@
-// Starting over with a permanent production bonus.
+// Starting over with a permanent production bonus: the class progress is
+// reset, the reincarnation counted, and the game fades to a new home scene.
+
+#include <climits>
 
 #include "common/Common.h"
+#include "core/GameManager.h"
+#include "core/SavedKeys.h"
+#include "core/Sounds.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TransitionFade.h"
+#include "engine/storage/UserDefault.h"
+#include "scenes/MainScene.h"
 
-void Common::reincarnation(engine::Ref*) {}  // comes with the record scene's reincarnation
+namespace {
+
+const char* const TAB_BADGE_KEYS[] = {"tab_batch_home", "tab_batch_flower", "tab_batch_class",
+                                      "tab_batch_shop", "tab_batch_record"};
+
+}  // namespace
+
+void Common::reincarnation(engine::Ref*) {
+    // Every live layer observes the notification; during a scene fade the
+    // outgoing layer does too. Only the running scene's layer starts over, so
+    // one confirm counts one reincarnation.
+    engine::Scene* scene = getScene();
+    if (scene == nullptr || scene != engine::Director::getInstance()->getRunningScene()) {
+        engine::logDebug("Common: reincarnation left to the running scene");
+        return;
+    }
+    for (const char* key : TAB_BADGE_KEYS) {
+        keyValueStore->setBoolForKey(key, false);
+    }
+    keyValueStore->setStringForKey("current_count", "0");
+    keyValueStore->setStringForKey("fecundity", std::to_string(0.0));
+    for (int n = 2; n <= CLASS_COUNT; ++n) {
+        keyValueStore->setBoolForKey(SavedKeys::classRelease(n).c_str(), false);
+        keyValueStore->setIntegerForKey(SavedKeys::classCount(n).c_str(), 0);
+    }
+    // Class 1 stays released, with one member.
+    keyValueStore->setIntegerForKey(SavedKeys::classCount(1).c_str(), 1);
+    keyValueStore->setBoolForKey("guest_now", false);
+    keyValueStore->setIntegerForKey("guest_gohome_sec", 0);
+    keyValueStore->setIntegerForKey("guest_schedule_sec", 0);
+    const int done = keyValueStore->getIntegerForKey("reincarnation", 0);
+    keyValueStore->setIntegerForKey("reincarnation", done < INT_MAX ? done + 1 : done);
+    keyValueStore->setBoolForKey("reincarnation_possible", false);
+    keyValueStore->flush();
+
+    Sounds::stopAllSe();
+    updateFecundity();
+
+    unschedule("updateNaviBarLabel");
+    unschedule("guestCountDown");
+    unschedule("guestGoHomeCountDown");
+
+    GameManager::getInstance()->sceneId = SceneId::Home;
+    engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(
+        REINCARNATION_FADE_SECONDS, MainScene::createScene(), engine::Color3B::BLACK));
+}

@@ -1,11 +1,54 @@
 #include "platform/AdManager.h"
 
+#include "core/BuildSettings.h"
 #include "engine/base/Log.h"
+#include "platform/AdMob.h"
+#include "platform/AdfurikunStub.h"
+#include "platform/MyUnityAds.h"
 
 namespace Ads {
 
+bool AdManager::canShowVideo() {
+    if (MyUnityAds::canShowVideo()) {
+        return true;
+    }
+    return Adfurikun::ADFMovieReward::isPrepared(MOVIE_REWARD_APP_ID);
+}
+
+void AdManager::showVideo() {
+    if (MyUnityAds::canShowVideo()) {
+        MyUnityAds::showVideo();
+    } else if (Adfurikun::ADFMovieReward::isPrepared(MOVIE_REWARD_APP_ID)) {
+        Adfurikun::ADFMovieReward::play(MOVIE_REWARD_APP_ID);
+    }
+}
+
 void AdManager::hideInterstitialAd() {
-    engine::logDebug("AdManager: hide interstitial (none is shown)");
+    AdMob::hideInterstitial();
+}
+
+void AdManager::loadInterstitialAd() {
+    AdMob::loadInterstitial();
+}
+
+void AdManager::showInterstitialAd(int) {
+    AdMob::showInterstitial();
+}
+
+void AdManager::loadBanner() {
+    AdMob::loadBanner();
+}
+
+void AdManager::loadBanner(int) {}
+
+void AdManager::showBanner() {
+    engine::logDebug("AdManager: show banner");
+    AdMob::showBanner();
+}
+
+void AdManager::hideBanner() {
+    engine::logDebug("AdManager: hide banner");
+    AdMob::hideBanner();
 }
 
 }  // namespace Ads

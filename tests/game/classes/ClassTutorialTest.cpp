@@ -71,7 +71,9 @@ TEST_F(ClassTutorialTest, TheNinthMemberClosesTheDialogAndMovesTheTutorialOn) {
     EXPECT_FALSE(dynamic_cast<engine::ui::Button*>(game.find("btnClose"))->isEnabled());
 
     game.advance(0.2);
-    EXPECT_EQ(dialogRoot(), nullptr);
+    // The classes dialog is gone; what stands at its place is tutorial page 3.
+    ASSERT_NE(dialogRoot(), nullptr);
+    EXPECT_EQ(dialogRoot()->getName(), TUTORIAL_DIALOG_NAME);
     EXPECT_EQ(manager->tutorialStep, TutorialStep::GuestVisit);
     EXPECT_TRUE(home->releaseBusy) << "purchases wait for the tutorial to rebuild the scene";
 }

@@ -1,0 +1,223 @@
+// What the game does while it is away: the guest visits planned (and their
+// notices) when the app leaves the screen, and the progress granted when it
+// comes back: flower guests, a tenth of the production, the visiting guest's
+// countdowns and a diary record for each planned visit that happened.
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <string>
+
+#include "app/GameApp.h"
+#include "app/VisitNoticeSender.h"
+#include "common/CountArithmetic.h"
+#include "core/GameTypes.h"
+#include "core/SavedKeys.h"
+#include "core/Settings.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Director.h"
+#include "engine/storage/UserDefault.h"
+
+namespace {
+
+constexpr int PLANNED_VISITS = 5;
+constexpr int VISIT_GAP_SECONDS = 28800;
+constexpr uint32_t VISIT_GAP_JITTER = 600;
+constexpr int FIRST_NOTICE_HOUR = 8;
+constexpr int LAST_NOTICE_HOUR = 21;
+// The host may hold a notice of an older version under this id.
+constexpr int LEGACY_NOTICE_ID = 555;
+
+constexpr int64_t PRODUCTION_CAP_SECONDS = 36000;
+// Single precision on purpose: the offline amounts players know come from it.
+constexpr float OFFLINE_PRODUCTION_FACTOR = 0.1f;
+constexpr float SECONDS_PER_FLOWER_GUEST = 5.0f;
+// A planned visit's guest stays this long after its time.
+constexpr int VISIT_STAY_SECONDS = 60;
+constexpr int GUEST_NEXT_ARRIVAL_SECONDS = 100;
+
+// Set when the time away since "background_time" has been granted, so that a
+// launch after the app ended in the foreground does not grant it twice.
+constexpr const char* OFFLINE_GRANTED_KEY = "offline_progress_granted";
+
+int clampToInt(int64_t value) {
+    return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
+}
+
+void grantFlowerGuests(engine::UserDefault& store, int64_t away) {
+    const int waiting = store.getIntegerForKey("flower_guest_count", 0);
+    if (waiting > MAX_FLOWER_GUESTS - 1) {
+        return;
+    }
+    const float arrived = static_cast<float>(away) / SECONDS_PER_FLOWER_GUEST;
+    const int64_t added = arrived >= MAX_FLOWER_GUESTS ? MAX_FLOWER_GUESTS : static_cast<int64_t>(arrived);
+    store.setIntegerForKey("flower_guest_count",
+                           static_cast<int>(std::min<int64_t>(waiting + added, MAX_FLOWER_GUESTS)));
+}
+
+// The production rate while away: the saved rate without the running boost
+// item (which does not count down while away). The wheel's factor stays in.
+double offlineRate(engine::UserDefault& store) {
+    double rate = readCountDouble(store, "fecundity");
+    const int boostKey = store.getIntegerForKey("is_boost_key", NO_BOOST_KEY);
+    if (boostKey != NO_BOOST_KEY) {
+        const double magnitude = settingDouble("item", "boost", boostKey, "effect_mag");
+        if (magnitude > 0 && std::isfinite(magnitude)) {
+            rate *= static_cast<float>(1.0 / magnitude);
+        } else {
+            engine::logWarn("GameApp: boost %d has effect_mag %g; the saved rate is used as it is", boostKey,
+                            magnitude);
+        }
+    }
+    if (!(rate >= 0)) {
+        engine::logWarn("GameApp: saved production rate %g is negative; nothing is produced while away",
+                        rate);
+        return 0;
+    }
+    return rate;
+}
+
+void grantProduction(engine::UserDefault& store, int64_t productionSeconds) {
+    const double gain =
+        static_cast<double>(productionSeconds) * (offlineRate(store) * OFFLINE_PRODUCTION_FACTOR);
+
+    const double total = addCounts(static_cast<double>(readCountInt64(store, "total_count")), gain);
+    store.setStringForKey("total_count", sixDecimalText(total));
+
+    const double base = static_cast<double>(std::max<int64_t>(readCountInt64(store, "current_count"), 0));
+    const double count = addCounts(base, gain);
+    store.setStringForKey("current_count", sixDecimalText(count > 0 ? count : base));
+    store.flush();
+}
+
+// The guest who was on the stage, or due, when the app went away.
+void advanceVisitingGuest(engine::UserDefault& store, int64_t awaySeconds) {
+    const bool visiting = store.getBoolForKey("guest_now", true);
+    const int goHome = store.getIntegerForKey("guest_gohome_sec", 0);
+    const int schedule = store.getIntegerForKey("guest_schedule_sec", 0);
+    if (visiting && goHome <= awaySeconds) {
+        store.setIntegerForKey("guest_schedule_sec", GUEST_NEXT_ARRIVAL_SECONDS);
+        store.setBoolForKey("guest_now", false);
+        store.setBoolForKey("will_enter_hide_guest", true);
+    } else if (visiting) {
+        store.setIntegerForKey("guest_gohome_sec", clampToInt(goHome - awaySeconds));
+    } else {
+        // Below zero the next guest is due at once.
+        store.setIntegerForKey("guest_schedule_sec", clampToInt(schedule - awaySeconds));
+    }
+    store.flush();
+}
+
+void recordVisit(GameApp& app, engine::UserDefault& store, int64_t backgroundTime, int visitSeconds) {
+    int released = app.getReleaseClass();
+    if (released < 1) {
+        engine::logWarn("GameApp: no class released; the visit is recorded as class 1");
+        released = 1;
+    }
+    const int classNumber = static_cast<int>(engine::Random::next32() % static_cast<uint32_t>(released)) + 1;
+    const int record = store.getIntegerForKey("raid_count", -1) + 1;
+    store.setIntegerForKey("raid_count", record);
+    store.setIntegerForKey(SavedKeys::guestClassItem(record).c_str(), classNumber);
+    store.setStringForKey(SavedKeys::guestDatetime(record).c_str(),
+                          app.getDateFormatString(backgroundTime + visitSeconds));
+}
+
+// Only the last planned visit whose stay covers the return is still here; a
+// visit whose stay ended within the production window came and went.
+void recordVisitsWhileAway(GameApp& app, engine::UserDefault& store, int64_t backgroundTime, int64_t away,
+                           int64_t productionSeconds) {
+    for (int n = PLANNED_VISITS; n >= 1; --n) {
+        const int visit = store.getIntegerForKey(SavedKeys::guestNoticeTime(n).c_str(), 0);
+        if (visit < 1) {
+            continue;
+        }
+        const float stayEnd = static_cast<float>(visit) + VISIT_STAY_SECONDS;
+        if (visit <= away && static_cast<float>(away) <= stayEnd) {
+            recordVisit(app, store, backgroundTime, visit);
+            store.setIntegerForKey("guest_gohome_sec", VISIT_STAY_SECONDS);
+            store.setIntegerForKey("guest_schedule_sec", GUEST_NEXT_ARRIVAL_SECONDS);
+            if (store.getBoolForKey("guest_now", false)) {
+                store.setBoolForKey("will_enter_hide_guest", true);
+            } else {
+                store.setBoolForKey("guest_now", true);
+            }
+            store.flush();
+            engine::logDebug("GameApp: planned visit %d (%d s) is still here", n, visit);
+            return;
+        }
+        if (stayEnd <= static_cast<float>(productionSeconds)) {
+            recordVisit(app, store, backgroundTime, visit);
+            store.flush();
+            engine::logDebug("GameApp: planned visit %d (%d s) came and went", n, visit);
+        }
+    }
+}
+
+}  // namespace
+
+void GameApp::applicationDidEnterBackground() {
+    engine::Director::getInstance()->stopAnimation();
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->setInteger64ForKey("background_time", engine::Clock::now());
+    store->setBoolForKey(OFFLINE_GRANTED_KEY, false);
+    store->flush();
+
+    const bool noticeOn = store->getBoolForKey("notice_on", true);
+    std::string noticeText;
+    if (noticeOn) {
+        noticeText = settingString("notice", "notice_text");
+    }
+    // The visit times are kept whether or not a notice goes out for them:
+    // the return grants the visits from them.
+    int sum = 0;
+    for (int i = 1; i <= PLANNED_VISITS; ++i) {
+        sum += static_cast<int>(engine::Random::next32() % VISIT_GAP_JITTER) + VISIT_GAP_SECONDS;
+        const int hour = getDateHour(sum);
+        if (noticeOn && hour >= FIRST_NOTICE_HOUR && hour <= LAST_NOTICE_HOUR) {
+            VisitNoticeSender::current().show(noticeText, sum, i);
+        }
+        store->setIntegerForKey(SavedKeys::guestNoticeTime(i).c_str(), sum);
+        store->flush();
+    }
+}
+
+void GameApp::localNotificationCancel() {
+    VisitNoticeSender& sender = VisitNoticeSender::current();
+    for (int id = 1; id <= PLANNED_VISITS; ++id) {
+        sender.cancel(id);
+    }
+    sender.cancel(LEGACY_NOTICE_ID);
+}
+
+void GameApp::setRaidData() {
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    const int64_t backgroundTime = store->getInteger64ForKey("background_time", 0);
+    if (backgroundTime <= 0) {
+        engine::logDebug("GameApp: the app has never gone to the background; no time away to grant");
+        return;
+    }
+    if (store->getBoolForKey(OFFLINE_GRANTED_KEY, false)) {
+        engine::logDebug("GameApp: the time away since %lld was already granted",
+                         static_cast<long long>(backgroundTime));
+        return;
+    }
+    const int64_t away = engine::Clock::now() - backgroundTime;
+    store->setBoolForKey(OFFLINE_GRANTED_KEY, true);
+    if (away < 0) {
+        // A clock set back: a negative absence would take count, flower
+        // guests and guest time away. Nothing is granted, nothing taken.
+        engine::logWarn("GameApp: the clock is %lld s before the last backgrounding; no time away is counted",
+                        static_cast<long long>(-away));
+        store->flush();
+        return;
+    }
+    const int64_t productionSeconds = std::min(away, PRODUCTION_CAP_SECONDS);
+
+    grantFlowerGuests(*store, away);
+    grantProduction(*store, productionSeconds);
+    advanceVisitingGuest(*store, productionSeconds);
+    recordVisitsWhileAway(*this, *store, backgroundTime, away, productionSeconds);
+    store->flush();
+}

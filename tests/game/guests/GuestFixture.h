@@ -1,0 +1,108 @@
+#pragma once
+// A launched game after the tutorial with class 1 released, a reward video
+// ready or not as a test says, and scenes built on the saved state the test
+// writes first: the home scene, a plain play scene of a tab, or a plain play
+// scene under the flower's id with a flower layout standing in for the
+// flower scene's.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "GameHarness.h"
+#include "app/LoadingScene.h"
+#include "app/PlayScene.h"
+#include "common/Common.h"
+#include "core/BuildSettings.h"
+#include "core/GameManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Random.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/UserDefault.h"
+#include "engine/ui/Layout.h"
+#include "platform/AdfurikunStub.h"
+#include "scenes/MainScene.h"
+
+class GuestTest : public ::testing::Test {
+protected:
+    // 2026-12-31 19:00 local time: the device runs five hours behind UTC.
+    static GameHarness::Setup localSetup() {
+        GameHarness::Setup setup;
+        setup.localOffsetSeconds = -5 * 3600;
+        return setup;
+    }
+
+    GuestTest() : game(localSetup()) {}
+
+    void SetUp() override {
+        game.launch();
+        engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(LoadingScene::SHEET);
+        store().setBoolForKey("tutorial_end", true);
+        store().setBoolForKey("show_opening_talk", true);
+        store().setIntegerForKey("class01_count", 1);
+        store().flush();
+        videoReady(true);
+    }
+
+    void TearDown() override {
+        engine::Random::clearQueue();
+        Adfurikun::ADFMovieReward::reset();
+    }
+
+    engine::UserDefault& store() { return game.store(); }
+
+    // Whether the movie-reward kit has a video to play from now on.
+    void videoReady(bool ready) {
+        Adfurikun::ADFMovieReward::reset();
+        Adfurikun::ADFMovieReward::Simulation simulation;
+        simulation.videosAvailable = ready;
+        simulation.prepareSeconds = 0.01f;
+        Adfurikun::ADFMovieReward::setSimulation(simulation);
+        Adfurikun::ADFMovieReward::initializeWithAppID(MOVIE_REWARD_APP_ID);
+        Adfurikun::ADFMovieReward::advance(0.1f);
+    }
+
+    // Builds the scene of sceneId (home: the home scene; others: a plain play
+    // scene) and runs its first frame.
+    Common* enter(int sceneId) {
+        GameManager::getInstance()->sceneId = sceneId;
+        engine::Scene* scene = sceneId == SceneId::Home ? MainScene::createScene() : PlayScene::createScene();
+        auto* layer = dynamic_cast<Common*>(scene->getChildren().front());
+        engine::Director::getInstance()->replaceScene(scene);
+        game.advance(1.0 / 60);
+        return layer;
+    }
+
+    // A play scene under the flower's id with an empty flower layout on it.
+    Common* enterFlower() {
+        Common* layer = enter(SceneId::Flower);
+        engine::ui::Layout* layout = engine::ui::Layout::create();
+        layout->setContentSize(engine::Size(640, 1136));
+        layer->addChild(layout, Z_CONTENT, TAG_FLOWER_LAYOUT);
+        layer->flowerLayout = layout;
+        return layer;
+    }
+
+    // Runs the countdown timers through `steps` more of their one-second steps
+    // (the first step comes 0.1 s after scheduling; this stops half-way between two).
+    void runSteps(int steps) { game.advance(steps); }
+    // From a fresh schedule: to half-way between step `steps` and the next.
+    void runFirstSteps(int steps) { game.advance(0.1 + (steps - 1) + 0.5); }
+
+    int savedInt(const char* key, int fallback = -99) { return store().getIntegerForKey(key, fallback); }
+    bool savedBool(const char* key) { return store().getBoolForKey(key, false); }
+
+    static int effectPlays(int id) {
+        const std::string file = "se" + std::to_string(id) + ".wav";
+        const auto& record = engine::AudioEngine::getRecord();
+        return static_cast<int>(
+            std::count_if(record.begin(), record.end(), [&](const engine::AudioCall& call) {
+                return call.kind == engine::AudioCall::Kind::PlayEffect && call.path.ends_with(file);
+            }));
+    }
+
+    GameHarness game;
+};

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "TutorialFixture.h"
+#include "engine/events/NotificationCenter.h"
+
+// The whole tutorial from a fresh launch, page by page, on the real home
+// scene. The story player is not there yet, so the three story ends that
+// open pages (the opening talk, the tutorial story, class 1's story) are
+// stood in for by what their ends do; so is the guest tap that opens page 5.
+class TutorialFlowTest : public ::testing::Test {
+protected:
+    void TearDown() override { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
+
+    MainScene* runningHome() {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        if (scene == nullptr || scene->getChildren().empty()) {
+            return nullptr;
+        }
+        return dynamic_cast<MainScene*>(scene->getChildren().front());
+    }
+    engine::Node* page(MainScene* home) { return home->getChildByName(TUTORIAL_DIALOG_NAME); }
+    void pressOk() {
+        ASSERT_TRUE(game.tap("btnOk"));
+        game.advance(0.2);
+    }
+    void setText(const char* key, const char* value) {
+        game.store().setStringForKey(key, value);
+        game.store().flush();
+    }
+
+    GameHarness game;
+};
+
+TEST_F(TutorialFlowTest, FromAFreshLaunchToTheEnd) {
+    game.launch();
+    game.store().setBoolForKey("show_prologue", true);
+    game.store().flush();
+    int endNotices = 0;
+    engine::NotificationCenter::getInstance()->addObserver(
+        this, [&endNotices](engine::Ref*) { ++endNotices; }, "tutorial_end");
+    game.advance(5.7);
+    MainScene* home = runningHome();
+    ASSERT_NE(home, nullptr);
+    GameManager* manager = GameManager::getInstance();
+    ASSERT_EQ(manager->tutorialStep, TutorialStep::Start);
+    ASSERT_FALSE(home->classTabButton->isEnabled());
+
+    // The opening talk's end: its counts, then page 1.
+    setText("current_count", "150");
+    setText("total_count", "150");
+    home->createTutorialDialog(1);
+    game.advance(1.0);
+    pressOk();
+    ASSERT_NE(home->square->getChildByTag(TAG_ARROW), nullptr);
+    EXPECT_EQ(home->square->getChildByTag(TAG_ARROW)->getPosition(), engine::Vec2(586, -5));
+
+    // Class 1 released; closing its profile opens page 2.
+    ASSERT_TRUE(game.tap("imgClass01/btnLvUp"));
+    game.advance(1.0);
+    ASSERT_TRUE(game.tap("btnRelease"));
+    EXPECT_EQ(home->square->getChildByTag(TAG_ARROW), nullptr);
+    game.advance(2.5);
+    game.touch(320, 600);
+    game.advance(1.0);
+    ASSERT_NE(page(home), nullptr);
+    EXPECT_EQ(home->tutorialPage, 2);
+    pressOk();
+    EXPECT_EQ(manager->tutorialStep, TutorialStep::Tap);
+
+    // Fifteen taps send the arrow to the level-up button.
+    for (int i = 0; i < 15; ++i) {
+        ASSERT_TRUE(game.tap("tapButton"));
+    }
+    EXPECT_EQ(manager->tutorialStep, TutorialStep::AddMembers);
+    EXPECT_EQ(home->square->getChildByTag(TAG_ARROW)->getRotation(), 180);
+
+    // Nine members: the classes dialog closes and page 3 opens.
+    setText("current_count", "100000");
+    ASSERT_TRUE(game.tap("imgClass01/btnLvUp"));
+    game.advance(1.0);
+    for (int i = 0; i < 9; ++i) {
+        ASSERT_TRUE(game.tap("btnAdd"));
+    }
+    game.advance(1.0);
+    EXPECT_EQ(manager->tutorialStep, TutorialStep::GuestVisit);
+    ASSERT_NE(page(home), nullptr);
+    EXPECT_EQ(home->tutorialPage, 3);
+    EXPECT_EQ(home->square->getChildByTag(TAG_ARROW), nullptr);
+
+    pressOk();
+    EXPECT_EQ(home->tutorialPage, 4);
+    pressOk();
+    EXPECT_EQ(page(home), nullptr);
+    EXPECT_EQ(home->square->getChildByTag(TAG_ARROW)->getPosition(), engine::Vec2(500, 390));
+
+    // The tap on the first guest: page 5, whose OK starts the tutorial story.
+    home->square->removeChildByTag(TAG_ARROW);
+    home->createTutorialDialog(5);
+    game.advance(1.0);
+    pressOk();
+    EXPECT_EQ(page(home), nullptr);
+
+    // The end of class 1's story: page 6.
+    manager->tutorialStep = TutorialStep::StoryDone;
+    home->createTutorialDialog(6);
+    game.advance(1.0);
+    setText("current_count", "123.400000");
+    setText("total_count", "9000.900000");
+    ASSERT_TRUE(game.tap("btnOk"));
+    EXPECT_EQ(game.saved("current_count"), "423");
+    EXPECT_EQ(game.saved("total_count"), "9300");
+    game.advance(0.2);
+    EXPECT_EQ(page(home), nullptr);
+    EXPECT_TRUE(game.store().getBoolForKey("tutorial_end", false));
+    EXPECT_EQ(manager->tutorialStep, TutorialStep::Start);
+    EXPECT_EQ(endNotices, 1);
+    for (engine::ui::Button* tab : {home->homeTabButton, home->flowerTabButton, home->classTabButton,
+                                    home->shopTabButton, home->recordTabButton}) {
+        EXPECT_TRUE(tab->isEnabled());
+    }
+
+    // The tabs now switch scenes.
+    ASSERT_TRUE(game.tap("btnChara"));
+    game.advance(0.5);
+    EXPECT_EQ(manager->sceneId, SceneId::Class);
+}
