@@ -31,6 +31,7 @@ function(tapstage_test_folder name)
     return()
   endif()
   add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/common)
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest_main GTest::gmock)
   # Where tests find the game executable, for the ones that run it as a player would.
   target_compile_definitions(${name} PRIVATE TAPSTAGE_EXE="${PROJECT_BINARY_DIR}/tapstage")

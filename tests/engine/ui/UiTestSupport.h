@@ -16,6 +16,8 @@
 
 #include <unistd.h>
 
+#include "LogCapture.h"
+#include "ScratchFolder.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
@@ -28,27 +30,12 @@
 
 namespace ui_test {
 
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        static std::atomic<int> counter{0};
-        path_ = std::filesystem::temp_directory_path() /
-                ("ui-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
+using test_common::LogCapture;
 
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-    std::string write(const std::string& name, const std::string& bytes) const {
-        const std::string path = file(name);
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-        return path;
-    }
+// The scratch folder of the UI tests, which also writes the start of a PNG.
+class ScratchFolder : public test_common::ScratchFolder {
+public:
+    ScratchFolder() : test_common::ScratchFolder("ui-test") {}
     // The start of a PNG (signature and header chunk): enough for its size to be read.
     std::string writePngHeader(const std::string& name, uint32_t width, uint32_t height) const {
         std::string bytes("\x89PNG\r\n\x1a\n", 8);
@@ -64,40 +51,6 @@ public:
         be32(0);  // the CRC is not checked when only the size is read
         return write(name, bytes);
     }
-
-private:
-    std::filesystem::path path_;
-};
-
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ = engine::setLogSink([this](engine::LogLevel level, const std::string& line) {
-            if (level >= engine::LogLevel::Warn)
-                lines_.push_back(line);
-            // UI_TEST_LOG=1 shows the captured lines, to read what a player's log would say.
-            if (std::getenv("UI_TEST_LOG"))
-                std::fprintf(stderr, "[captured] %s\n", line.c_str());
-        });
-    }
-    ~LogCapture() { engine::setLogSink(previous_); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    const std::vector<std::string>& lines() const { return lines_; }
-    size_t count() const { return lines_.size(); }
-    bool anyContains(const std::string& part) const {
-        for (const auto& line : lines_) {
-            if (line.find(part) != std::string::npos)
-                return true;
-        }
-        return false;
-    }
-    void clear() { lines_.clear(); }
-
-private:
-    engine::LogSink previous_;
-    std::vector<std::string> lines_;
 };
 
 // A clean director with a 640 x 1136 window and a running scene.
