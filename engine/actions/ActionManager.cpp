@@ -57,6 +57,14 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
         compact();
 }
 
+Action* ActionManager::getActionByTag(int tag, const Node* target) const {
+    for (const Entry& entry : entries_) {
+        if (entry.live && entry.target == target && entry.action->getTag() == tag)
+            return entry.action;
+    }
+    return nullptr;
+}
+
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     for (size_t i = 0; i < entries_.size(); ++i) {
         if (entries_[i].live && entries_[i].target == target)

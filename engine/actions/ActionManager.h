@@ -28,6 +28,8 @@ public:
     void addAction(Action* action, Node* target, bool paused);
     void removeAction(Action* action);
     void removeActionByTag(int tag, Node* target);
+    // The first live action of that tag on target, or null.
+    Action* getActionByTag(int tag, const Node* target) const;
     void removeAllActionsFromTarget(Node* target);
     void removeAllActions();
     size_t getNumberOfRunningActionsInTarget(const Node* target) const;

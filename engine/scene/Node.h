@@ -156,6 +156,8 @@ public:
     void stopAllActions();
     void stopAction(Action* action);
     void stopActionByTag(int tag);
+    // The first running action of that tag, or null.
+    Action* getActionByTag(int tag) const;
     size_t getNumberOfRunningActions() const;
 
     // --- timers -----------------------------------------------------------

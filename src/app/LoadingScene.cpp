@@ -1,6 +1,5 @@
 #include "app/LoadingScene.h"
 
-#include "app/PlayScene.h"
 #include "core/GameManager.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -13,6 +12,7 @@
 #include "engine/scene/TransitionFade.h"
 #include "engine/storage/UserDefault.h"
 #include "scenes/MainScene.h"
+#include "story/Prologue.h"
 
 namespace {
 
@@ -53,9 +53,8 @@ void LoadingScene::onEnterTransitionDidFinish() {
     runAction(engine::Sequence::create(engine::DelayTime::create(SHOW_SECONDS),
                                        engine::CallFunc::create([prologueSeen] {
                                            if (!prologueSeen) {
-                                               // The Prologue takes this place once the picture books exist.
                                                GameManager::getInstance()->sceneId = SceneId::Story;
-                                               fadeTo(PlayScene::createScene());
+                                               fadeTo(Prologue::createScene());
                                            } else {
                                                GameManager::getInstance()->sceneId = SceneId::Home;
                                                fadeTo(MainScene::createScene());

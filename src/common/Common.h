@@ -109,6 +109,33 @@ constexpr float FLOWER_GUEST_SPAWN_SECONDS = 5.0f;
 // How far up (in points) a swipe must go to collect a flower guest.
 constexpr float FLOWER_GUEST_SWIPE_DISTANCE = 30.0f;
 // --- end of home guests and flower guests
+// --- flower growth and flower dialogs (CommonFlowerGrowth.cpp, CommonFlowerDialogs.cpp)
+// The white flash of a flower level-up and its steps, in seconds.
+constexpr const char* FLOWER_FLASH_NAME = "flowerFlash";
+constexpr float FLOWER_FLASH_IN_SECONDS = 0.5f;
+constexpr float FLOWER_FLASH_HOLD_SECONDS = 1.3f;
+constexpr float FLOWER_FLASH_OUT_SECONDS = 0.4f;
+// The flower's level-up effect, played at the flash's start and stopped at its end.
+constexpr int FLOWER_LEVEL_UP_SE = 27;
+constexpr const char* FLOWER_HELP_DIALOG_FILE = "layoutdata/DialogFlowerHelp.json";
+constexpr const char* FLOWER_BLOOM_DIALOG_FILE = "layoutdata/DialogFlowerBloom.json";
+// --- end of flower growth and flower dialogs
+
+// --- story player (CommonStory.cpp, CommonStoryCast.cpp, CommonStoryActions.cpp, CommonStoryEndings.cpp)
+// Nodes the story player keeps inside the story layer and its name frame.
+constexpr int TAG_NAME_PLATE = 1006;
+constexpr int TAG_LEFT_CHARACTER = 1007;
+constexpr int TAG_RIGHT_CHARACTER = 1008;
+constexpr int TAG_COVER = 26;
+// A child a story layout may carry; the fade-out words take it away.
+constexpr int TAG_LAYOUT_COVER = 25;
+constexpr const char* SCENARIO_LAYOUT_FILE = "layoutdata/ScenarioLayer.json";
+constexpr const char* SCENARIO_SHEET = "layoutdata/story/scenario.plist";
+// The typewriter shows one glyph per this many seconds.
+constexpr float STORY_GLYPH_SECONDS = 0.1f;
+// The white flash of the ending picture lies on the scene layer, above the story.
+constexpr const char* STORY_FLASH_NAME = "storyFlash";
+// --- end of story player
 
 class Common : public engine::Layer, public Adfurikun::ADFMovieRewardDelegate {
 public:
@@ -245,8 +272,6 @@ public:
     void createMovieDialog(float unused);
     // The reward message of a gift video (the argument is not used).
     void callCreateNormalDialog(float unused);
-    // Opens the bonus wheel; does nothing until the wheel exists.
-    void createRouletteDialog();
     // What the OK of a tutorial page does once the page closes.
     void onTutorialOk(int page);
     // Replaces any arrow on the home square with a new one.
@@ -262,8 +287,6 @@ public:
     std::string getDateTimeString();
     // The tap on the guest of classNumber (touch end only).
     void onGuestTap(int classNumber);
-    // The picture of a class; opens nothing until the picture dialog exists.
-    void createPictureDialog(int classNumber);
     // The flower guest of a slot (0 to 19) with its swipe target, added to
     // flowerLayout; null without a flower layout or for a slot outside 0 to 19.
     engine::Node* createFlowerGuest(int slot);
@@ -278,6 +301,94 @@ public:
     // Moves the flower gauge on; does nothing until the flower gauge exists.
     void updateFlowerGauge();
     // --- end of home guests and flower guests
+
+    // --- flower growth and flower dialogs (CommonFlowerGrowth.cpp, CommonFlowerDialogs.cpp)
+    // (updateFlowerGauge above is the growth check: it levels the flower up
+    // when "flower_exp" reaches the level's need, else sets the gauge.)
+    // The experience level 1 to 5 needs; a need missing or below 1 counts as 1 (logged).
+    static int flowerExpNeeded(int level);
+    // The dialog at the end of the flower tutorial; its OK sets "flower_tutorial_end".
+    void createFlowerTutorialDialog();
+    // The dialog after the bloom flash while the ending has not been seen.
+    void createFlowerBloomDialog();
+    // The one-time help dialog; "flower_help_dialog" is set as it opens.
+    void createFlowerHelpDialog();
+    // --- end of flower growth and flower dialogs
+
+    // --- content dialogs: profile, picture, memo, share, doubled (src/dialogs/)
+    // The profile of class n (1 to 10), a tap-to-close dialog: any tap after
+    // 0.5 s closes it and starts pendingScenarioId (or tutorial page 2).
+    // Virtual, so tests can watch the calls.
+    virtual void createProfileDialog(int classNumber);
+    // The memory picture of class n with its share buttons; closing it on the
+    // home scene with all pictures collected, before the ending, starts the ending.
+    void createPictureDialog(int classNumber);
+    // True when "class%02d_picture" is set for every class 1 to 10.
+    bool allReleasePicture();
+    // The black fade under which the ending starts.
+    void startEndingFade();
+    // The two-page memo of class n; page 2 is bought with the count.
+    void createMemoDialog(int classNumber);
+    // The general share; a share button sets sharePending before asking the host.
+    void createShareDialog();
+    // The notice that class n produces twice as much. Virtual, so tests can watch the calls.
+    virtual void createDoubleDialog(int classNumber);
+    // --- end of content dialogs
+
+    // --- daily bonus wheel and its dialogs (src/dialogs/Roulette*.cpp) ---------
+    // The wheel; its throw's result is drawn when it opens.
+    void createRouletteDialog();
+    // Today's date in UTC+9 as "yyyy-mm-dd": the day the free throw belongs to.
+    virtual bool isLeapYear(int year);
+    virtual std::string getTodayDate();
+    // The multiplier under a wheel angle for the current "daily_roulette_count".
+    double getMagnification(float angle);
+    void createRouletteHelpDialog();
+    void createRouletteResultDialog(float multiplier);
+    void createRouletteTimeOutDialog();
+    void updateRouletteTimeOutDialog(float unused);
+    // The boost effect on the home square (once).
+    void rouletteEffectAnimation();
+    // Seconds from now to the device's next local midnight.
+    int getTomorrowSec();
+    // The watch-video button of the result and time-out dialogs: root is the
+    // dialog it closes when a video plays.
+    void onRouletteWatchVideo(engine::Node* root, bool stopsTimeOutTimer);
+    // The result dialog's close: starts the wheel boost with multiplier.
+    void onRouletteResultClose(engine::Node* root, engine::ui::Button* close, float multiplier);
+    // What the time-out notice showed last: a rise means midnight has passed.
+    int rouletteSecondsToMidnight = 0;
+    // --- end of daily bonus wheel and its dialogs
+
+    // --- story player (CommonStory.cpp, CommonStoryCast.cpp, CommonStoryActions.cpp, CommonStoryEndings.cpp)
+    // (scenarioStart above opens a story; the members under "The story player." hold it.)
+    // Shows line lineNumber and moves lineNumber on.
+    void updateScenario();
+    // Types lineText out, one glyph every STORY_GLYPH_SECONDS.
+    void showText();
+    // Shows lineText whole at once.
+    void showTextAll();
+    // Puts speaker id's name plate into the name frame.
+    void changeSpeaker(int id);
+    int getScenarioLineHeight(float size);
+    // A touch that ended on the story's tap button.
+    void onScenarioTap();
+    // The stage figure of a cast id playing a face, not yet added anywhere.
+    engine::Armature* getCharacter(int castId, int faceId);
+    // A line's "leftCharacter" / "rightCharacter" change on that side.
+    void changeCharacter(const engine::ValueMap& change, bool leftSide);
+    // Runs an action word; the story tap comes back when its effect is over.
+    void playScenarioAction(const std::string& word);
+    // What follows the last line of scenario id.
+    void runScenarioEnd(int id);
+    // Takes the story layer off the scene; the scene goes on.
+    void closeStory();
+    // Writes sceneId, builds that scene and fades over to it.
+    void switchSceneAfterStory(int sceneId, float fadeSeconds);
+    // The scene a story end goes to: MainScene for home; until the flower
+    // scene and the Recollection exist, the plain PlayScene stands in.
+    virtual engine::Scene* createSceneAfterStory(int sceneId);
+    // --- end of story player
 
     // --- members shared by the scenes and the features ------------------------
     engine::UserDefault* keyValueStore = nullptr;

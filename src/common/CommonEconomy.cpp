@@ -142,6 +142,10 @@ bool Common::subtractGameMoney(int price) {
     return true;
 }
 
+namespace {
+constexpr int REFUSAL_SHAKE_ACTION_TAG = 2011;
+}  // namespace
+
 void Common::canNotReleased() {
     engine::Node* dialog = getChildByTag(TAG_DIALOG);
     if (dialog == nullptr) {
@@ -154,17 +158,26 @@ void Common::canNotReleased() {
         releaseBusy = false;
         return;
     }
+    // A refusal during the shake of an earlier one: the panel is moving and the
+    // price already red, so remembering the colour now would keep it red for good.
+    if (panel->getActionByTag(REFUSAL_SHAKE_ACTION_TAG) != nullptr) {
+        return;
+    }
     engine::RefPtr<engine::Node> priceLabel(panel->getChildByTag(TAG_PRICE_LABEL));
     const engine::Color3B priceColour = priceLabel ? priceLabel->getColor() : engine::Color3B::WHITE;
     if (priceLabel) {
         priceLabel->setColor(engine::Color3B::RED);
     }
-    panel->runAction(engine::Sequence::create(engine::MoveBy::create(0.08f, engine::Vec2(25, 0)),
-                                              engine::MoveBy::create(0.16f, engine::Vec2(-50, 0)),
-                                              engine::MoveBy::create(0.08f, engine::Vec2(25, 0)),
-                                              engine::CallFunc::create([this, priceLabel, priceColour] {
-                                                  if (priceLabel)
-                                                      priceLabel->setColor(priceColour);
-                                                  releaseBusy = false;
-                                              })));
+    engine::Action* shake =
+        panel->runAction(engine::Sequence::create(engine::MoveBy::create(0.08f, engine::Vec2(25, 0)),
+                                                  engine::MoveBy::create(0.16f, engine::Vec2(-50, 0)),
+                                                  engine::MoveBy::create(0.08f, engine::Vec2(25, 0)),
+                                                  engine::CallFunc::create([this, priceLabel, priceColour] {
+                                                      if (priceLabel)
+                                                          priceLabel->setColor(priceColour);
+                                                      releaseBusy = false;
+                                                  })));
+    if (shake != nullptr) {
+        shake->setTag(REFUSAL_SHAKE_ACTION_TAG);
+    }
 }

@@ -181,7 +181,3 @@ void Common::onFlowerGuestSwipeEnded(int slot) {
     keyValueStore->setFloatForKey(SavedKeys::flowerGuestPos(slot).c_str(), 0);
     keyValueStore->flush();
 }
-
-void Common::updateFlowerGauge() {
-    // Stand-in until the flower gauge is built.
-}

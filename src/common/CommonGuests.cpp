@@ -222,8 +222,3 @@ void Common::onGuestTap(int classNumber) {
     }
     hideGuest();
 }
-
-void Common::createPictureDialog(int classNumber) {
-    // Stand-in until the picture dialog is built.
-    engine::logDebug("Common: picture dialog of class %d", classNumber);
-}

@@ -147,8 +147,3 @@ void Common::callMovieDialog(engine::Ref*) {
 void Common::callCreateNormalDialog(float) {
     createModalDialog(settingText({"dialog", "movie_res"}, "d", movieGift()), MESSAGE_FONT_SIZE);
 }
-
-// The bonus wheel is not built yet: a wheel video ends with nothing to reopen.
-void Common::createRouletteDialog() {
-    engine::logDebug("Common::createRouletteDialog: no bonus wheel yet");
-}

@@ -17,7 +17,11 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/ScrollView.h"
+#include "scenes/ClassScene.h"
+#include "scenes/FlowerScene.h"
 #include "scenes/MainScene.h"
+#include "scenes/RecordScene.h"
+#include "scenes/ShopScene.h"
 
 namespace {
 
@@ -51,13 +55,21 @@ const TabLook* lookOf(int tab) {
     return nullptr;
 }
 
-// The flower, class, shop and record tabs open a plain play scene of their id
-// until those scenes are built.
 engine::Scene* createTabScene(int tab) {
-    if (tab == SceneId::Home) {
-        return MainScene::createScene();
+    switch (tab) {
+        case SceneId::Home:
+            return MainScene::createScene();
+        case SceneId::Flower:
+            return FlowerScene::createScene();
+        case SceneId::Class:
+            return ClassScene::createScene();
+        case SceneId::Shop:
+            return ShopScene::createScene();
+        case SceneId::Record:
+            return RecordScene::createScene();
+        default:
+            return PlayScene::createScene();
     }
-    return PlayScene::createScene();
 }
 
 // The badge sprite of a tab, at the top-right corner of its button.

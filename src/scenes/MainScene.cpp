@@ -8,16 +8,21 @@
 #include "core/GameManager.h"
 #include "core/IndexedName.h"
 #include "core/SavedKeys.h"
+#include "dialogs/RouletteDraw.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/RemoveSelf.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/RotateBy.h"
 #include "engine/actions/Sequence.h"
 #include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureAnimation.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/Log.h"
 #include "engine/events/NotificationCenter.h"
+#include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -41,6 +46,13 @@ constexpr float STAGE_CHARACTER_OFFSET_X = 50;
 constexpr float STAGE_CHARACTER_Y = 110;
 constexpr float LINE_CHARACTER_Y = 10;
 constexpr int BOOST_TIME_Z = 550;
+
+constexpr const char* ROULETTE_BUTTON_FRAME = "btn_home_roulette.png";
+constexpr const char* ROULETTE_ARROW_EXPORT = "layoutdata/ArrowHomeRoulette.ExportJson";
+constexpr float ROULETTE_DEGREES_PER_SECOND = 270;
+constexpr float ROULETTE_PRESSED_SCALE = 1.1f;
+constexpr int BOOST_SECONDS_LABEL_SIZE = 30;
+constexpr int BOOST_SECONDS_LABEL_Z = 5;
 
 constexpr float ENDING_FADE_IN_SECONDS = 0.5f;
 constexpr float ENDING_HOLD_SECONDS = 1.3f;
@@ -106,7 +118,7 @@ bool MainScene::init() {
     buildSquare();
     if (keyValueStore->getBoolForKey("is_roulette_boost", false)) {
         updateRouletteCountdown(nullptr);
-        // The boost effect on the square comes with the wheel's result dialog.
+        rouletteEffectAnimation();
     }
     buildClassLines();
     buildTapTarget();
@@ -313,7 +325,8 @@ void MainScene::openEntryDialog() {
         return;
     }
     if (tutorialOver && !keyValueStore->getBoolForKey("is_roulette_help_dialog", false)) {
-        // The wheel help dialog (Common::createRouletteHelpDialog) opens here once it exists.
+        // The wheel help dialog (Common::createRouletteHelpDialog) opens here; the
+        // lead wires it together with the flow scripts that enter home after the tutorial.
         return;
     }
 }
@@ -322,11 +335,100 @@ void MainScene::createChat() {}  // comes with the stage chat
 
 void MainScene::debugeChatText() {}  // comes with the stage chat
 
-void MainScene::updateRouletteCountdown(engine::Ref*) {}  // comes with the wheel button
+// The seconds of a running wheel boost, on the square's boost-time picture.
+void MainScene::updateRouletteCountdown(engine::Ref*) {
+    if (boostTimeImage == nullptr) {
+        return;
+    }
+    const std::string seconds =
+        std::to_string(keyValueStore->getIntegerForKey("roulette_sec", ROULETTE_BOOST_SECONDS));
+    if (auto* label = dynamic_cast<engine::Label*>(boostTimeImage->getChildByTag(TAG_TIME_LABEL))) {
+        label->setString(seconds);
+        return;
+    }
+    boostTimeImage->setVisible(true);
+    engine::Label* label = createWithFont(seconds, GAME_FONT, BOOST_SECONDS_LABEL_SIZE);
+    label->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    label->setPosition(71, 66);
+    boostTimeImage->addChild(label, BOOST_SECONDS_LABEL_Z, TAG_TIME_LABEL);
+}
 
-void MainScene::tutorialEnd(engine::Ref*) {}  // comes with the wheel button
+// The arrow and the wheel's help (addRouletteArrow, createRouletteHelpDialog)
+// are wired here by the lead together with the tests that end the tutorial on
+// the home scene: the help covers the screen and takes their next taps.
+void MainScene::tutorialEnd(engine::Ref*) {}
 
-void MainScene::onRouletteButton(engine::Ref*, engine::ui::Widget::TouchEventType) {
-}  // comes with the wheel button
+void MainScene::onRouletteButton(engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+    using Type = engine::ui::Widget::TouchEventType;
+    // The turning sprite is what grows while the button is held.
+    auto* button = dynamic_cast<engine::Node*>(sender);
+    engine::Node* sprite = button != nullptr && button->getParent() != nullptr ? button->getParent() : button;
+    if (type == Type::BEGAN) {
+        sprite->setScale(ROULETTE_PRESSED_SCALE);
+        return;
+    }
+    if (type == Type::CANCELED) {
+        sprite->setScale(1);
+        return;
+    }
+    if (type != Type::ENDED) {
+        return;
+    }
+    sprite->setScale(1);
+    if (!keyValueStore->getBoolForKey("tutorial_end", false)) {
+        return;
+    }
+    square->removeChildByTag(TAG_ARROW, true);
+    const bool thrownToday = keyValueStore->getStringForKey("daily_free_roulette_date", "") == getTodayDate();
+    if (keyValueStore->getBoolForKey("release_roulette", false)) {
+        if (thrownToday) {
+            createRouletteTimeOutDialog();
+            return;
+        }
+        keyValueStore->setIntegerForKey("daily_roulette_count", 0);
+        keyValueStore->flush();
+        createRouletteDialog();
+        return;
+    }
+    // The first press ever: the count is left as the help dialog's wheel stored it.
+    keyValueStore->setBoolForKey("release_roulette", true);
+    keyValueStore->flush();
+    if (thrownToday) {
+        createRouletteTimeOutDialog();
+    } else {
+        createRouletteDialog();
+    }
+}
 
-void MainScene::createRouletteButton() {}  // comes with the wheel button
+void MainScene::createRouletteButton() {
+    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(ROULETTE_BUTTON_FRAME);
+    sprite->setName("rouletteButton");
+    sprite->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    sprite->setPosition(157, 334);
+    square->addChild(sprite, Z_SQUARE_BUTTON);
+    sprite->runAction(
+        engine::RepeatForever::create(engine::RotateBy::create(1.0f, ROULETTE_DEGREES_PER_SECOND)));
+    engine::ui::Button* button =
+        engine::ui::Button::create(ROULETTE_BUTTON_FRAME, "", "", engine::ui::Widget::TextureResType::PLIST);
+    button->setName("btnHomeRoulette");
+    button->setOpacity(0);
+    button->setAnchorPoint(engine::Vec2(0, 0));
+    button->setPosition(0, 0);
+    sprite->addChild(button, 0);
+    if (keyValueStore->getBoolForKey("tutorial_end", false) &&
+        !keyValueStore->getBoolForKey("release_roulette", false)) {
+        addRouletteArrow();
+    }
+    button->addTouchEventListener([this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+        onRouletteButton(sender, type);
+    });
+}
+
+void MainScene::addRouletteArrow() {
+    engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(ROULETTE_ARROW_EXPORT);
+    engine::Armature* arrow = engine::Armature::create("ArrowHomeRoulette");
+    arrow->getAnimation()->playWithIndex(0);
+    arrow->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    arrow->setPosition(157, 425);
+    square->addChild(arrow, Z_SQUARE_ARROW, TAG_ARROW);
+}

@@ -87,18 +87,6 @@ public:
     void onAddMemberButton(engine::Ref* sender, engine::ui::Widget::TouchEventType type, int n);
     void onCloseClassDialog(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
 
-    // ==== added with the class lines and the classes dialog =================
-    // Stand-ins for two operations of Common that come with later features;
-    // when Common gets them, these two declarations and their bodies in
-    // MainSceneClassDialog.cpp go. Virtual, so tests can watch the calls.
-    // The profile of class n, opened when its release effect ends; until the
-    // profile exists, a tap-to-close message with the class's profile text,
-    // whose closing starts the class's story as the profile's will.
-    virtual void createProfileDialog(int n);
-    // The notice that class n's production has doubled: nothing yet.
-    virtual void createDoubleDialog(int n);
-    // ==== end of the block added with the class lines ========================
-
     // --- walkers, queue figures, wink (MainSceneWalkers.cpp) ------------------
     // One walker enters the square; also keeps the depth timer running.
     void addSquareAnimation();
@@ -121,6 +109,8 @@ public:
     void onRouletteButton(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     // The turning wheel button on the square and its arrow, made on entry.
     void createRouletteButton();
+    // The arrow that points at the wheel button until its first press.
+    void addRouletteArrow();
 
     // The button of the tap target; rising labels are its children.
     engine::ui::Button* tapButton = nullptr;

@@ -34,7 +34,6 @@ constexpr float PICTURE_OFFSET_X = 7;
 constexpr float PICTURE_OFFSET_Y = 50;
 
 constexpr int REFUSAL_TEXT_SIZE = 30;
-constexpr int PROFILE_TEXT_SIZE = 26;
 
 constexpr int SE_CLOSE = 20;
 constexpr int SE_PRESS = 21;
@@ -301,13 +300,4 @@ void MainScene::updateClassesLabel(int n) {
     }
     const std::string className = openClassName(n);
     refreshHeading(n, headingLeftText(className, members), headingRightText(classProduction(n)));
-}
-
-void MainScene::createProfileDialog(int n) {
-    // Stand-in until the profile dialog exists; it closes and continues the same way.
-    createModalDialog(settingString("classes", n, "memo"), PROFILE_TEXT_SIZE);
-}
-
-void MainScene::createDoubleDialog(int n) {
-    engine::logDebug("MainScene: class %d produces twice as much now (its notice comes later)", n);
 }

@@ -190,8 +190,10 @@ TEST_F(ClassesTest, ReleaseHeadingLeavesThePowerUpOutUntilTheNextMember) {
     EXPECT_EQ(headingText(1, TAG_HEADING_RIGHT), "0.1/sec");
     EXPECT_EQ(text("fecundity"), "0.200000") << "the rate itself counts the item at once";
 
-    game.advance(2.0);
-    game.touch(320, 600);  // closes the profile
+    game.advance(3.0);     // the profile opens after the release and listens 0.5 s later
+    game.touch(320, 600);  // closes the profile, which starts the class's story
+    home->closeStory();
+    game.advance(0.5);
     openDialog(1);
     ASSERT_TRUE(game.tap("btnAdd"));
     EXPECT_EQ(headingText(1, TAG_HEADING_RIGHT), "0.4/sec");

@@ -32,6 +32,9 @@ protected:
         GameManager::getInstance()->tutorialStep = TutorialStep::Start;
         GameManager::getInstance()->tutorialPurchaseCount = 0;
         setBool("tutorial_end", true);
+        // The wheel is open and its help seen, so its arrow and help stay off the square.
+        setBool("release_roulette", true);
+        setBool("is_roulette_help_dialog", true);
         setBool("show_opening_talk", true);
     }
 
@@ -100,10 +103,12 @@ protected:
         store().setBoolForKey(key.c_str(), value);
         store().flush();
     }
-    // A class released with that many members, as the saved state holds it.
+    // A class released with that many members, as the saved state holds it;
+    // its story counts as seen, so the home entry plays none over the lines.
     void setMembers(int n, int members) {
         setInt(SavedKeys::classCount(n), members);
         setBool(SavedKeys::classRelease(n), members > 0);
+        setBool(SavedKeys::showClassScenario(n), members > 0);
     }
     std::string text(const std::string& key) { return game.saved(key).value_or("<none>"); }
     bool flag(const std::string& key) { return store().getBoolForKey(key.c_str(), false); }

@@ -169,6 +169,7 @@ TEST_F(EconomyTest, RefusalShakesTheOpenDialogAndRestoresItsPrice) {
     game.advance(0.1);
     EXPECT_GT(panel->getPositionX(), 300) << "the panel is shaking";
     EXPECT_TRUE(layer->releaseBusy);
+    layer->canNotReleased();  // a second refusal during the shake must not take red as the price's colour
     game.advance(0.3);
     EXPECT_NEAR(panel->getPositionX(), 300, 0.01);
     EXPECT_EQ(price->getColor(), engine::Color3B(10, 20, 30));

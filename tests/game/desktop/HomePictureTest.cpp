@@ -134,6 +134,8 @@ protected:
         game->launch();
         game->store().setBoolForKey("show_prologue", true);
         game->store().setBoolForKey("tutorial_end", true);
+        game->store().setBoolForKey("release_roulette", true);
+        game->store().setBoolForKey("is_roulette_help_dialog", true);
         game->store().setBoolForKey("show_opening_talk", true);
         game->store().flush();
         game->restart();

@@ -41,6 +41,9 @@ protected:
         game.launch();
         engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(LoadingScene::SHEET);
         store().setBoolForKey("tutorial_end", true);
+        // The wheel is open and its help seen, so its arrow and help stay off the square.
+        store().setBoolForKey("release_roulette", true);
+        store().setBoolForKey("is_roulette_help_dialog", true);
         store().setBoolForKey("show_opening_talk", true);
         store().setIntegerForKey("class01_count", 1);
         store().flush();

@@ -6,6 +6,7 @@
 #include "core/SavedKeys.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Helper.h"
 #include "engine/ui/Widget.h"
 
 namespace {
@@ -78,6 +79,11 @@ TEST_F(HomeGuestTest, TheGuestLeavesTheSquareOnThe61stStep) {
     EXPECT_FALSE(home->isScheduled("guestGoHomeCountDown"));
 }
 
+// The reward-video offer has a Yes button; the picture dialog has none.
+static bool isVideoOffer(engine::Node* dialog) {
+    return dialog != nullptr && engine::ui::Helper::seekWidgetByName(dialog, "btnYes") != nullptr;
+}
+
 TEST_F(HomeGuestTest, TheFirstTapCollectsThePictureAndALaterGuestOffersAVideo) {
     Common* home = homeWithArrivedGuest();
     ASSERT_TRUE(game.tap("btnHomeGuest"));
@@ -85,18 +91,25 @@ TEST_F(HomeGuestTest, TheFirstTapCollectsThePictureAndALaterGuestOffersAVideo) {
     EXPECT_TRUE(savedBool("tab_batch_shop"));
     EXPECT_EQ(home->shopTabButton->getChildrenCount(), 1u);
     EXPECT_EQ(effectPlays(21), 1);
-    EXPECT_EQ(home->getChildByTag(TAG_DIALOG), nullptr) << "no video offer for a new picture";
+    EXPECT_FALSE(isVideoOffer(home->getChildByTag(TAG_DIALOG))) << "a new picture shows, no video offer";
+    EXPECT_NE(home->getChildByTag(TAG_DIALOG), nullptr) << "the picture dialog";
     EXPECT_FALSE(savedBool("guest_now"));
     EXPECT_EQ(savedInt("guest_gohome_sec"), 60);
     EXPECT_TRUE(home->isScheduled("guestCountDown"));
     EXPECT_FALSE(home->isScheduled("guestGoHomeCountDown"));
     game.advance(0.5);
     EXPECT_EQ(guestSprites(home), 0);
+    ASSERT_TRUE(game.tap("btnClose"));  // the picture dialog
+    game.advance(0.5);
 
     home->addGuest(2);
     game.advance(0.5);
     ASSERT_TRUE(game.tap("btnHomeGuest"));
-    EXPECT_NE(home->getChildByTag(TAG_DIALOG), nullptr) << "the reward-video offer";
+    bool offered = false;
+    for (engine::Node* child : home->getChildren()) {
+        offered |= child->getTag() == TAG_DIALOG && isVideoOffer(child);
+    }
+    EXPECT_TRUE(offered) << "the reward-video offer";
     EXPECT_EQ(home->shopTabButton->getChildrenCount(), 1u) << "no second shop badge";
 }
 
@@ -107,7 +120,7 @@ TEST_F(HomeGuestTest, ASecondTapWhileTheGuestFadesOutDoesNothing) {
     store().flush();
     ASSERT_TRUE(game.tap("btnHomeGuest"));
     EXPECT_EQ(effectPlays(21), 1);
-    EXPECT_EQ(home->getChildByTag(TAG_DIALOG), nullptr) << "no video offer from the leaving guest";
+    EXPECT_FALSE(isVideoOffer(home->getChildByTag(TAG_DIALOG))) << "no video offer from the leaving guest";
     home->hideGuest();
     EXPECT_EQ(savedInt("guest_schedule_sec"), 42) << "a leaving guest is not sent away twice";
 }

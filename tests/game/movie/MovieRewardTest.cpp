@@ -53,10 +53,10 @@ TEST_F(MovieRewardTest, AWheelVideoReopensTheWheelInsteadOfPaying) {
     layer->rouletteMoviePending = true;
     postMovieShow();
     EXPECT_EQ(money(), 3 + settingInt("dialog", "movie_gift"));
-    EXPECT_EQ(logged("no bonus wheel yet"), 0) << "the gift comes first";
+    EXPECT_EQ(layer->findChildByName("dialogRoulette"), nullptr) << "the gift comes first";
     postMovieShow();
     EXPECT_EQ(money(), 3 + settingInt("dialog", "movie_gift"));
-    EXPECT_EQ(logged("no bonus wheel yet"), 1);
+    EXPECT_NE(layer->findChildByName("dialogRoulette"), nullptr) << "the wheel opens again";
 }
 
 TEST_F(MovieTest, AMovieShowWithNothingPendingDoesNothing) {

@@ -45,10 +45,14 @@ TEST_F(TutorialFlowTest, FromAFreshLaunchToTheEnd) {
     ASSERT_EQ(manager->tutorialStep, TutorialStep::Start);
     ASSERT_FALSE(home->classTabButton->isEnabled());
 
-    // The opening talk's end: its counts, then page 1.
-    setText("current_count", "150");
-    setText("total_count", "150");
-    home->createTutorialDialog(1);
+    // The opening talk plays over the new home scene; its end gives the
+    // counts, then page 1.
+    for (int line = 0; line < 20 && home->getChildByTag(TAG_STORY_LAYER) != nullptr; ++line) {
+        game.advance(5.0);
+        ASSERT_TRUE(game.tap("btnTap"));
+    }
+    ASSERT_EQ(home->getChildByTag(TAG_STORY_LAYER), nullptr);
+    ASSERT_EQ(game.saved("current_count").value_or(""), "150");
     game.advance(1.0);
     pressOk();
     ASSERT_NE(home->square->getChildByTag(TAG_ARROW), nullptr);
@@ -99,6 +103,11 @@ TEST_F(TutorialFlowTest, FromAFreshLaunchToTheEnd) {
     game.advance(1.0);
     pressOk();
     EXPECT_EQ(page(home), nullptr);
+    // The tutorial story is playing; it is closed here, and its end and
+    // class 1's story are stood in for below.
+    ASSERT_EQ(home->scenarioId, ScenarioId::TutorialStory);
+    ASSERT_NE(home->getChildByTag(TAG_STORY_LAYER), nullptr);
+    home->closeStory();
 
     // The end of class 1's story: page 6.
     manager->tutorialStep = TutorialStep::StoryDone;

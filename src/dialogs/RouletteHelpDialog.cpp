@@ -1,0 +1,57 @@
+// The wheel's help: what the wheel gives. Its first close opens the wheel,
+// which is how a player meets the wheel at the end of the tutorial.
+
+#include "common/Common.h"
+#include "core/Sounds.h"
+#include "engine/base/Log.h"
+#include "engine/render/Label.h"
+#include "engine/storage/UserDefault.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/LayoutReader.h"
+
+namespace {
+
+constexpr const char* HELP_LAYOUT = "layoutdata/DialogRouletteHelp.json";
+constexpr int WHEEL_MUSIC = 6;
+constexpr int SECONDS_LABEL_SIZE = 23;
+constexpr float POP_SECONDS = 0.2f;
+
+}  // namespace
+
+void Common::createRouletteHelpDialog() {
+    Sounds::playBgm(WHEEL_MUSIC, true);
+    engine::ui::Widget* root = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(HELP_LAYOUT);
+    positionFillDefference(root);
+    addChild(root, Z_POPUP);
+    showDialog(root, POP_SECONDS);
+    engine::ui::Widget* panel = engine::ui::Helper::seekWidgetByName(root, "imgDialog");
+    if (panel == nullptr) {
+        engine::logError("Common: %s has no \"imgDialog\"", HELP_LAYOUT);
+        panel = root;
+    }
+    engine::Label* seconds = createWithFont("90", GAME_FONT, SECONDS_LABEL_SIZE);
+    seconds->setColor(engine::Color3B(234, 70, 58));
+    seconds->setAnchorPoint(engine::Vec2(1, 0));
+    seconds->setPosition(270, 107);
+    panel->addChild(seconds);
+
+    auto* close = dynamic_cast<engine::ui::Button*>(engine::ui::Helper::seekWidgetByName(panel, "btnClose"));
+    if (close == nullptr) {
+        engine::logError("Common: %s has no button \"btnClose\"", HELP_LAYOUT);
+        return;
+    }
+    close->addTouchEventListener([this, root, close](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+        if (type != engine::ui::Widget::TouchEventType::ENDED) {
+            return;
+        }
+        Sounds::playSE(20);
+        close->setEnabled(false);
+        if (!keyValueStore->getBoolForKey("is_roulette_help_dialog", false)) {
+            keyValueStore->setBoolForKey("is_roulette_help_dialog", true);
+            keyValueStore->flush();
+            createRouletteDialog();
+        }
+        hideDialog(root);
+    });
+}

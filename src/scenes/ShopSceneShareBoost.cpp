@@ -1,0 +1,51 @@
+// The share boost: a free boost under its own key, granted when the player
+// comes back from the share sheet that this scene's share dialog opened.
+
+#include "core/Settings.h"
+#include "core/Sounds.h"
+#include "engine/base/Log.h"
+#include "engine/storage/UserDefault.h"
+#include "engine/ui/Button.h"
+#include "scenes/ShopScene.h"
+
+namespace {
+constexpr int SE_PRESS = 21;
+}
+
+void ShopScene::onShareButton(engine::Ref*, engine::ui::Widget::TouchEventType type) {
+    if (type != engine::ui::Widget::TouchEventType::ENDED) {
+        return;
+    }
+    if (keyValueStore->getIntegerForKey("is_boost_key", NO_BOOST_KEY) != NO_BOOST_KEY) {
+        return;
+    }
+    Sounds::playSE(SE_PRESS);
+    openShareDialog();
+}
+
+void ShopScene::startShareBoost(engine::Ref*) {
+    engine::logDebug("ShopScene: the share sheet has closed (share pending: %d)", sharePending ? 1 : 0);
+    if (!sharePending) {
+        return;
+    }
+    sharePending = false;
+    // One boost at a time: a boost that runs already keeps its key and time.
+    const int running = keyValueStore->getIntegerForKey("is_boost_key", NO_BOOST_KEY);
+    if (running != NO_BOOST_KEY) {
+        engine::logWarn("ShopScene: boost %d runs; no share boost", running);
+        return;
+    }
+    if (shareButton != nullptr) {
+        shareButton->setEnabled(false);
+        if (engine::ui::Widget* boostImage = boostImageOf(shareButton)) {
+            boostImage->setVisible(true);
+        }
+    }
+    keyValueStore->setIntegerForKey("is_boost_key", SHARE_BOOST_KEY);
+    keyValueStore->setIntegerForKey(
+        "boost_time",
+        static_cast<int>(settingDouble("item", "boost", SHARE_BOOST_KEY, "effect_time") * 60.0));
+    keyValueStore->flush();
+    updateFecundity();
+    startBoostCountdown();
+}

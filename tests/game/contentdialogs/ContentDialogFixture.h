@@ -1,0 +1,99 @@
+#pragma once
+// A launched game on a plain play scene of a chosen scene id, with the
+// sheets the content dialogs draw from, the effects played and the shares
+// handed to the host (read back from the debug lines).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "GameHarness.h"
+#include "app/PlayScene.h"
+#include "common/Common.h"
+#include "core/GameManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/UserDefault.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/Widget.h"
+
+class ContentDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game.launch();
+        for (const char* sheet : {"layoutdata/common/memo.plist", "layoutdata/common/memories.plist",
+                                  "layoutdata/common/namelist_chara.plist"}) {
+            engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
+        }
+        previousLevel_ = engine::getLogLevel();
+        engine::setLogLevel(engine::LogLevel::Debug);
+        previousSink_ =
+            engine::setLogSink([this](engine::LogLevel, const std::string& line) { log.push_back(line); });
+    }
+    void TearDown() override {
+        engine::setLogSink(previousSink_);
+        engine::setLogLevel(previousLevel_);
+    }
+
+    // The new scene's layer, entered (one frame has run).
+    Common* enter(int sceneId) {
+        GameManager::getInstance()->sceneId = sceneId;
+        engine::Scene* scene = PlayScene::createScene();
+        auto* layer = dynamic_cast<Common*>(scene->getChildren().front());
+        engine::Director::getInstance()->replaceScene(scene);
+        game.advance(1.0 / 60);
+        return layer;
+    }
+
+    void setBool(const std::string& key, bool value) {
+        game.store().setBoolForKey(key.c_str(), value);
+        game.store().flush();
+    }
+    void setCount(const std::string& count) {
+        game.store().setStringForKey("current_count", count);
+        game.store().flush();
+    }
+
+    static int effectPlays(int id) {
+        const std::string file = "se" + std::to_string(id) + ".wav";
+        const auto& record = engine::AudioEngine::getRecord();
+        return static_cast<int>(
+            std::count_if(record.begin(), record.end(), [&](const engine::AudioCall& call) {
+                return call.kind == engine::AudioCall::Kind::PlayEffect && call.path.ends_with(file);
+            }));
+    }
+
+    // The shares handed to the host so far, as "kind|image|text".
+    std::vector<std::string> shares() const {
+        const std::string mark = "Common: share kind ";
+        std::vector<std::string> out;
+        for (const std::string& line : log) {
+            const size_t at = line.find(mark);
+            if (at == std::string::npos)
+                continue;
+            // "Common: share kind K, image I, text "T""
+            const std::string rest = line.substr(at + mark.size());
+            const size_t comma = rest.find(", image ");
+            const size_t text = rest.find(", text \"");
+            out.push_back(rest.substr(0, comma) + "|" + rest.substr(comma + 8, text - comma - 8) + "|" +
+                          rest.substr(text + 8, rest.size() - text - 9));
+        }
+        return out;
+    }
+
+    static engine::ui::Widget* widget(engine::Node* root, const std::string& name) {
+        return engine::ui::Helper::seekWidgetByName(root, name);
+    }
+
+    GameHarness game;
+    std::vector<std::string> log;
+
+private:
+    engine::LogLevel previousLevel_ = engine::LogLevel::Info;
+    engine::LogSink previousSink_;
+};

@@ -1,0 +1,135 @@
+#pragma once
+// A launched game with the shop built on the saved state a test writes first,
+// as the shop tab builds it. The shop's stand-ins for dialogs that come later
+// are counted, so tests see which dialog a button asks for.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "GameHarness.h"
+#include "app/LoadingScene.h"
+#include "core/GameManager.h"
+#include "core/IndexedName.h"
+#include "core/ItemCountStore.h"
+#include "core/SavedKeys.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/render/Label.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/UserDefault.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/ScrollView.h"
+#include "scenes/ShopScene.h"
+
+class RecordingShop : public ShopScene {
+public:
+    void openReviewDialog() override { ++reviewDialogs; }
+    void openTwitterDialog() override { ++twitterDialogs; }
+    void openShareDialog() override { ++shareDialogs; }
+    void openPictureDialog(int n) override { pictureDialogs.push_back(n); }
+
+    int reviewDialogs = 0;
+    int twitterDialogs = 0;
+    int shareDialogs = 0;
+    std::vector<int> pictureDialogs;
+};
+
+class ShopTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        game.launch();
+        engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(LoadingScene::SHEET);
+        store().setBoolForKey("tutorial_end", true);
+        store().setBoolForKey("show_opening_talk", true);
+        // The first-visit dialog is a test of its own.
+        store().setBoolForKey("show_twitter_dialog", true);
+        store().flush();
+    }
+
+    engine::UserDefault& store() { return game.store(); }
+
+    void setInt(const char* key, int value) {
+        store().setIntegerForKey(key, value);
+        store().flush();
+    }
+    void setBool(const std::string& key, bool value) {
+        store().setBoolForKey(key.c_str(), value);
+        store().flush();
+    }
+    int savedInt(const std::string& key, int fallback = 0) {
+        return store().getIntegerForKey(key.c_str(), fallback);
+    }
+    bool savedBool(const std::string& key) { return store().getBoolForKey(key.c_str(), false); }
+    static void setMoney(int amount) { ItemCountStore::setItemCount("game_money", amount); }
+    static int money() { return ItemCountStore::getItemCount("game_money"); }
+
+    static engine::ValueMap& boostSettings(int item) {
+        return GameManager::getInstance()
+            ->settings["item"]
+            .asValueMap()["boost"]
+            .asValueMap()[std::to_string(item)]
+            .asValueMap();
+    }
+    static engine::ValueMap& classItemSettings(int n) {
+        return GameManager::getInstance()
+            ->settings["item"]
+            .asValueMap()["class"]
+            .asValueMap()[std::to_string(n)]
+            .asValueMap();
+    }
+
+    // Builds the shop as its factory does and runs it until its entry has finished.
+    RecordingShop* enterShop() {
+        GameManager::getInstance()->sceneId = SceneId::Shop;
+        engine::Scene* scene = Common::createScene();
+        auto* layer = new RecordingShop();
+        EXPECT_TRUE(layer->init());
+        layer->autorelease();
+        scene->addChild(layer);
+        engine::Director::getInstance()->replaceScene(scene);
+        game.advance(1.0 / 60);
+        return layer;
+    }
+
+    // Shows the bottom of the scroll content (the power-up and memory grids).
+    static void scrollToBottom(ShopScene* shop) {
+        shop->scrollView->setInnerContainerPosition(engine::Vec2(0, 0));
+    }
+
+    static engine::ui::Button* button(engine::Node* parent, const std::string& name) {
+        return dynamic_cast<engine::ui::Button*>(engine::ui::Helper::seekWidgetByName(parent, name));
+    }
+    static engine::ui::Widget* widget(engine::Node* parent, const std::string& name) {
+        return engine::ui::Helper::seekWidgetByName(parent, name);
+    }
+    static std::string labelText(engine::Node* node) {
+        auto* label = dynamic_cast<engine::Label*>(node);
+        return label != nullptr ? label->getString() : "(no label)";
+    }
+    // The panel of the item dialog on the scene layer under tag.
+    static engine::ui::Widget* dialogPanel(ShopScene* shop, int tag) {
+        engine::Node* root = shop->getChildByTag(tag);
+        return root != nullptr ? widget(root, "imgDialog") : nullptr;
+    }
+    static std::string balanceText(ShopScene* shop) {
+        engine::ui::Widget* holder = widget(shop->buyButton, "imgLabel");
+        return holder->getChildren().empty() ? "(none)" : labelText(holder->getChildren().front());
+    }
+
+    static int effectPlays(int id) {
+        const std::string file = "se" + std::to_string(id) + ".wav";
+        const auto& record = engine::AudioEngine::getRecord();
+        return static_cast<int>(
+            std::count_if(record.begin(), record.end(), [&](const engine::AudioCall& call) {
+                return call.kind == engine::AudioCall::Kind::PlayEffect && call.path.ends_with(file);
+            }));
+    }
+
+    GameHarness game;
+};

@@ -1,0 +1,134 @@
+#pragma once
+// A launched game past its tutorial, running a plain play scene of the class
+// tab, whose settings table the test gives scenarios of its own. Taps go
+// through the real touch path onto the story's tap button.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameHarness.h"
+#include "app/LoadingScene.h"
+#include "app/PlayScene.h"
+#include "common/Common.h"
+#include "core/GameManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Value.h"
+#include "engine/render/Label.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/UserDefault.h"
+#include "engine/ui/Button.h"
+
+// A scenario id with no end action of its own: its end only closes the story.
+constexpr int TEST_SCENARIO = 900;
+
+inline engine::ValueMap lineOf(std::initializer_list<std::pair<const std::string, engine::Value>> keys) {
+    return engine::ValueMap(keys);
+}
+
+inline engine::Value text(const char* s) {
+    return engine::Value(s);
+}
+
+// The last line of a scenario, with its text.
+inline engine::ValueMap lastLine(const char* contents) {
+    return lineOf({{"contents", text(contents)}, {"finished", engine::Value(true)}});
+}
+
+inline engine::Value character(int actionId, int charaId, int faceId) {
+    return engine::Value(engine::ValueMap{{"actionId", engine::Value(actionId)},
+                                          {"charaId", engine::Value(charaId)},
+                                          {"faceId", engine::Value(faceId)}});
+}
+
+class StoryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game.launch();
+        engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(LoadingScene::SHEET);
+        store().setBoolForKey("tutorial_end", true);
+        store().setBoolForKey("show_opening_talk", true);
+        store().flush();
+    }
+
+    engine::UserDefault& store() { return game.store(); }
+
+    // Lines numbered from 1 in the order given.
+    static void setScenario(int id, const std::vector<engine::ValueMap>& lines) {
+        engine::ValueMap scenario;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            scenario[std::to_string(i + 1)] = engine::Value(lines[i]);
+        }
+        setScenarioMap(id, scenario);
+    }
+    static void setScenarioMap(int id, const engine::ValueMap& scenario) {
+        engine::ValueMap& settings = GameManager::getInstance()->settings;
+        engine::ValueMap section = settings["scenario"].asValueMap();
+        section[std::to_string(id)] = engine::Value(scenario);
+        settings["scenario"] = engine::Value(section);
+    }
+
+    // The play scene of sceneId, entered (one frame has run).
+    Common* enter(int sceneId = SceneId::Class) {
+        GameManager::getInstance()->sceneId = sceneId;
+        engine::Scene* scene = PlayScene::createScene();
+        auto* layer = dynamic_cast<Common*>(scene->getChildren().front());
+        engine::Director::getInstance()->replaceScene(scene);
+        game.advance(1.0 / 60);
+        return layer;
+    }
+
+    // Starts scenario id on a fresh play scene, past the layer's fade-in.
+    Common* play(int id, int sceneId = SceneId::Class) {
+        Common* layer = enter(sceneId);
+        layer->scenarioStart(id);
+        game.advance(0.35);
+        return layer;
+    }
+
+    static Common* runningLayer() {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        return scene && !scene->getChildren().empty() ? dynamic_cast<Common*>(scene->getChildren().front())
+                                                      : nullptr;
+    }
+
+    void tapStory() { ASSERT_TRUE(game.tap("btnTap")); }
+
+    // The line's label in the text box, or null when the box is empty.
+    static engine::Label* lineLabel(const Common* layer) {
+        if (layer->textBox == nullptr || layer->textBox->getChildren().empty()) {
+            return nullptr;
+        }
+        return dynamic_cast<engine::Label*>(layer->textBox->getChildren().front());
+    }
+    static std::string shownText(const Common* layer) {
+        engine::Label* label = lineLabel(layer);
+        return label != nullptr ? label->getString() : "";
+    }
+    static bool allGlyphsShown(const Common* layer) {
+        engine::Label* label = lineLabel(layer);
+        for (int i = 0; label != nullptr && i < label->getStringLength(); ++i) {
+            if (engine::Sprite* glyph = label->getLetter(i); glyph != nullptr && !glyph->isVisible()) {
+                return false;
+            }
+        }
+        return label != nullptr;
+    }
+
+    // Ids of the effects played, in order ("sounds/se27.wav" -> 27).
+    static std::vector<int> effectsPlayed() {
+        std::vector<int> ids;
+        for (const engine::AudioCall& call : engine::AudioEngine::getRecord()) {
+            if (call.kind == engine::AudioCall::Kind::PlayEffect) {
+                const size_t at = call.path.rfind("se");
+                ids.push_back(std::stoi(call.path.substr(at + 2)));
+            }
+        }
+        return ids;
+    }
+
+    GameHarness game;
+};

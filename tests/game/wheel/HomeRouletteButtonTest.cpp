@@ -1,0 +1,107 @@
+// The turning wheel button on the home square: what each press opens.
+
+#include <gtest/gtest.h>
+
+#include "WheelFixture.h"
+#include "engine/ui/Button.h"
+
+namespace {
+
+constexpr const char* TODAY = "2027-01-01";  // the harness's clock, in UTC+9
+constexpr const char* YESTERDAY = "2026-12-31";
+
+struct PressCase {
+    const char* what;
+    bool released;
+    const char* lastThrowDate;
+    int countBefore;
+    bool wheelOpens;
+    int countAfter;
+};
+
+class RouletteButtonCases : public WheelTest, public ::testing::WithParamInterface<PressCase> {};
+
+TEST_P(RouletteButtonCases, OpensTheWheelOnceADayAndTheTimeOutOtherwise) {
+    const PressCase& c = GetParam();
+    store().setBoolForKey("release_roulette", c.released);
+    store().setStringForKey("daily_free_roulette_date", c.lastThrowDate);
+    store().setIntegerForKey("daily_roulette_count", c.countBefore);
+    store().flush();
+    enterHome();
+    EXPECT_EQ(home->square->getChildByTag(TAG_ARROW) != nullptr, !c.released) << c.what;
+    ASSERT_TRUE(game.tap("btnHomeRoulette"));
+    EXPECT_TRUE(store().getBoolForKey("release_roulette", false)) << c.what;
+    EXPECT_EQ(home->square->getChildByTag(TAG_ARROW), nullptr) << c.what;
+    EXPECT_EQ(dialog("dialogRoulette") != nullptr, c.wheelOpens) << c.what;
+    EXPECT_EQ(home->getChildByTag(TAG_ROULETTE_TIMEOUT_DIALOG) != nullptr, !c.wheelOpens) << c.what;
+    EXPECT_EQ(store().getIntegerForKey("daily_roulette_count", -1), c.countAfter) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wheel, RouletteButtonCases,
+    ::testing::Values(PressCase{"first press, thrown today through the help", false, TODAY, 1, false, 1},
+                      PressCase{"first press, thrown on an earlier day", false, YESTERDAY, 1, true, 1},
+                      PressCase{"first press, never thrown", false, "", 0, true, 0},
+                      PressCase{"later press on a new day resets the count", true, YESTERDAY, 3, true, 0},
+                      PressCase{"later press on the same day", true, TODAY, 2, false, 2}));
+
+TEST_F(WheelTest, PressBeforeTheTutorialEndsOnlyGrowsAndShrinks) {
+    store().setBoolForKey("tutorial_end", false);
+    store().flush();
+    enterHome();
+    engine::Node* sprite = home->square->getChildByName("rouletteButton");
+    ASSERT_NE(sprite, nullptr);
+    auto* button = sprite->getChildByName("btnHomeRoulette");
+    EXPECT_EQ(home->square->getChildByTag(TAG_ARROW), nullptr) << "no wheel arrow before the tutorial ends";
+    home->onRouletteButton(button, engine::ui::Widget::TouchEventType::BEGAN);
+    EXPECT_FLOAT_EQ(sprite->getScale(), 1.1f);
+    home->onRouletteButton(button, engine::ui::Widget::TouchEventType::CANCELED);
+    EXPECT_FLOAT_EQ(sprite->getScale(), 1.0f);
+    home->onRouletteButton(button, engine::ui::Widget::TouchEventType::BEGAN);
+    home->onRouletteButton(button, engine::ui::Widget::TouchEventType::ENDED);
+    EXPECT_FLOAT_EQ(sprite->getScale(), 1.0f);
+    EXPECT_EQ(dialog("dialogRoulette"), nullptr);
+    EXPECT_EQ(home->getChildByTag(TAG_ROULETTE_TIMEOUT_DIALOG), nullptr);
+    EXPECT_FALSE(store().getBoolForKey("release_roulette", false));
+}
+
+TEST_F(WheelTest, ButtonTurns270DegreesASecond) {
+    enterHome();
+    engine::Node* sprite = home->square->getChildByName("rouletteButton");
+    const float before = sprite->getRotation();
+    game.advance(1.0);
+    EXPECT_NEAR(sprite->getRotation() - before, 270, 0.5);
+}
+
+TEST_F(WheelTest, TheArrowShowsFromTheTutorialEndUntilTheFirstPress) {
+    enterHome();
+    EXPECT_NE(home->square->getChildByTag(TAG_ARROW), nullptr);
+    ASSERT_TRUE(game.tap("btnHomeRoulette"));
+    EXPECT_EQ(home->square->getChildByTag(TAG_ARROW), nullptr);
+    enterHome();
+    EXPECT_EQ(home->square->getChildByTag(TAG_ARROW), nullptr) << "the press is saved";
+}
+
+TEST_F(WheelTest, OnlyTheFirstHelpCloseOpensTheWheel) {
+    store().setBoolForKey("is_roulette_help_dialog", false);
+    store().flush();
+    enterHome();
+    home->createRouletteHelpDialog();
+    game.advance(0.5);
+    ASSERT_TRUE(game.tap("dialogRouletteHelp/imgDialog/btnClose"));
+    EXPECT_TRUE(store().getBoolForKey("is_roulette_help_dialog", false));
+    ASSERT_NE(dialog("dialogRoulette"), nullptr);
+    game.advance(1.0);
+    ASSERT_TRUE(game.tap("dialogRoulette/imgDialog/btnHelp"));
+    game.advance(0.5);
+    ASSERT_TRUE(game.tap("dialogRouletteHelp/imgDialog/btnClose"));
+    game.advance(1.0);
+    int wheels = 0;
+    for (engine::Node* node : home->getChildren()) {
+        wheels += node->getName() == "dialogRoulette" ? 1 : 0;
+    }
+    EXPECT_EQ(wheels, 1);
+    EXPECT_EQ(dialog("dialogRouletteHelp"), nullptr);
+}
+
+}  // namespace
