@@ -227,8 +227,6 @@ public:
     void callMovieDialog(engine::Ref* object);  // CommonMovieDialog.cpp
     void reincarnation(engine::Ref* object);    // CommonReincarnation.cpp
     void addBatch(int type);                    // CommonTabBar.cpp
-    void createHelpDialog();                    // CommonDialogs.cpp
-    void createSettingDialog();                 // CommonDialogs.cpp
 
     // --- dialog frame (CommonDialogs.cpp) ---------------------------------------
     // Pop-in of a root the caller has already added; every dialog passes 0.2.
@@ -335,6 +333,15 @@ public:
     virtual void createDoubleDialog(int classNumber);
     // --- end of content dialogs
 
+    // --- header dialogs: settings, credit, help (src/dialogs/SettingDialog.cpp, CreditDialog.cpp,
+    // HelpDialog.cpp) The header's settings button: the three switches and the link buttons.
+    void createSettingDialog();
+    // The credits, opened over the settings dialog; held in modalDialog.
+    void createCreditDialog();
+    // The header's help button: four how-to pages, always opening on page 1.
+    void createHelpDialog();
+    // --- end of header dialogs
+
     // --- daily bonus wheel and its dialogs (src/dialogs/Roulette*.cpp) ---------
     // The wheel; its throw's result is drawn when it opens.
     void createRouletteDialog();
@@ -359,6 +366,30 @@ public:
     // What the time-out notice showed last: a rise means midnight has passed.
     int rouletteSecondsToMidnight = 0;
     // --- end of daily bonus wheel and its dialogs
+
+    // --- review, inquiry, promotion and notice dialogs (src/dialogs/{Review,Inquiry,Promotion,Notice}*.cpp)
+    // The store-review request; its inquiry button opens the inquiry dialog above it.
+    void createReviewDialog();
+    // The inquiry rules with the privacy link and the mail button.
+    void createReportDialog();
+    // The store page of this app: STORE_BASE_URL and the package id.
+    static std::string storePageUrl(const std::string& packageName);
+    // The inquiry mail's subject naming the device model and the version.
+    static std::string inquirySubject(const std::string& model, const std::string& version);
+    // Pop-ups pointing outside the game; the app and book promotions set
+    // "show_app_release_dialog" as they open.
+    void createLinePrDialog();
+    void createAppPrDialog();
+    void createBookPrDialog();
+    void createTwitterDialog();
+    // Notices nothing in the game opens.
+    void createLastReleaseDialog();
+    void createNotReleaseDialog();
+    void createCountdownDialog(int n);
+    void setShareBtnEvent();
+    // Hands a page to the host; the debug line is what a run without a host leaves.
+    static void openOutsidePage(const std::string& url);
+    // --- end of review, inquiry, promotion and notice dialogs
 
     // --- story player (CommonStory.cpp, CommonStoryCast.cpp, CommonStoryActions.cpp, CommonStoryEndings.cpp)
     // (scenarioStart above opens a story; the members under "The story player." hold it.)

@@ -65,10 +65,6 @@ bool isEnded(engine::ui::Widget::TouchEventType type) {
 
 }  // namespace
 
-void Common::createHelpDialog() {}  // comes with the help dialog
-
-void Common::createSettingDialog() {}  // comes with the settings dialog
-
 void Common::showDialog(engine::Node* root, float duration) {
     if (root == nullptr) {
         return;

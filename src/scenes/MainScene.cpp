@@ -270,7 +270,7 @@ void MainScene::startEntryStory() {
         !keyValueStore->getBoolForKey("show_line_dress_dialog", false)) {
         keyValueStore->setBoolForKey("show_line_dress_dialog", true);
         keyValueStore->flush();
-        // The line promotion dialog (Common::createLinePrDialog) opens here once it exists.
+        createLinePrDialog();
     }
 }
 
@@ -321,7 +321,7 @@ void MainScene::openEntryDialog() {
     if ((getReleaseClass() > APP_PROMOTION_CLASSES ||
          keyValueStore->getIntegerForKey("reincarnation", 0) >= 1) &&
         !keyValueStore->getBoolForKey("show_app_release_dialog", false)) {
-        // The app promotion dialog (Common::createAppPrDialog) opens here once it exists.
+        createAppPrDialog();
         return;
     }
     if (tutorialOver && !keyValueStore->getBoolForKey("is_roulette_help_dialog", false)) {
@@ -330,10 +330,6 @@ void MainScene::openEntryDialog() {
         return;
     }
 }
-
-void MainScene::createChat() {}  // comes with the stage chat
-
-void MainScene::debugeChatText() {}  // comes with the stage chat
 
 // The seconds of a running wheel boost, on the square's boost-time picture.
 void MainScene::updateRouletteCountdown(engine::Ref*) {

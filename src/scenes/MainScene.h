@@ -99,9 +99,14 @@ public:
     // One wink of the right stage character; schedules the next.
     void winkAnimation();
 
-    // --- stage chat (comes with the stage chat) -------------------------------
+    // --- stage chat (MainSceneChat.cpp) -----------------------------------------
+    // One conversation of the progress's chat stage over the stage
+    // characters; schedules the next one 15 s later.
     void createChat();
+    // Every chat line in its bubble on a scroll view, for checking the texts.
     void debugeChatText();
+    // The chat stage (0 to 11) of the player's progress.
+    int chatStageIndex();
 
     // --- wheel button (comes with the wheel button) ---------------------------
     void updateRouletteCountdown(engine::Ref* object);

@@ -196,6 +196,10 @@ void RecordScene::onNewGameButton(engine::Ref*, engine::ui::Widget::TouchEventTy
                         REINCARNATION_CONFIRM_FONT_SIZE);
 }
 
-void RecordScene::createBookPrDialog() {}  // comes with the promotion dialogs
+void RecordScene::createBookPrDialog() {
+    Common::createBookPrDialog();
+}
 
-void RecordScene::createLinePrDialog() {}  // comes with the promotion dialogs
+void RecordScene::createLinePrDialog() {
+    Common::createLinePrDialog();
+}

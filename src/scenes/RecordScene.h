@@ -60,13 +60,11 @@ public:
     void onRankingButton(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     void onNewGameButton(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
 
-    // ==== stand-ins for two operations of Common =============================
-    // The book and line-creator promotion dialogs come with the promotion
-    // dialogs; when Common has them, these two declarations and their bodies
-    // in RecordScene.cpp go. Virtual, so tests can watch the calls.
+    // ==== two operations of Common, called through these =====================
+    // They open Common's promotion dialogs. Virtual, so tests can watch the calls.
     virtual void createBookPrDialog();
     virtual void createLinePrDialog();
-    // ==== end of the stand-ins ===============================================
+    // ==== end of the two operations ==========================================
 
     // --- statistics, diary, completion (RecordScenePanels.cpp) ---------------
     void setStatusLabel();

@@ -279,9 +279,13 @@ void ShopScene::onReviewButton(engine::Ref*, engine::ui::Widget::TouchEventType 
     openReviewDialog();
 }
 
-void ShopScene::openReviewDialog() {}   // comes with the review dialog
-void ShopScene::openTwitterDialog() {}  // comes with the social-link dialog
-void ShopScene::openShareDialog() {}    // comes with the share dialog
+void ShopScene::openReviewDialog() {
+    createReviewDialog();
+}
+void ShopScene::openTwitterDialog() {
+    createTwitterDialog();
+}
+void ShopScene::openShareDialog() {}  // comes with the share dialog
 void ShopScene::openPictureDialog(int n) {
     createPictureDialog(n);
 }

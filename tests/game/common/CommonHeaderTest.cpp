@@ -177,7 +177,10 @@ TEST_F(HeaderTest, HeaderButtonsPressWithEffectUnlessAStoryPlays) {
     Common* layer = enter(SceneId::Home);
     const int before = effectPlays(21);
     EXPECT_TRUE(game.tap("btnHelp"));
+    // The opened dialog covers the header; take it away for the next button.
+    layer->removeChildByTag(TAG_DIALOG);
     EXPECT_TRUE(game.tap("btnSetting"));
+    layer->removeChildByTag(TAG_DIALOG);
     EXPECT_EQ(effectPlays(21), before + 2);
 
     layer->addChild(engine::Node::create(), Z_STORY_LAYER, TAG_STORY_LAYER);

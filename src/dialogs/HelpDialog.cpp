@@ -1,0 +1,117 @@
+// How to play, on four pages paged with a left and a right arrow. Every
+// opening starts on page 1 with the layout's own page visibility.
+
+#include "common/Common.h"
+#include "core/IndexedName.h"
+#include "core/Sounds.h"
+#include "dialogs/ContentDialogParts.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureAnimation.h"
+#include "engine/armature/ArmatureDataManager.h"
+#include "engine/ui/LayoutReader.h"
+
+using namespace contentdialogs;
+
+namespace {
+
+constexpr const char* HELP_DIALOG_FILE = "layoutdata/DialogHowTo.json";
+constexpr const char* LEFT_ARROW_FILE = "layoutdata/LeftArrow.ExportJson";
+constexpr const char* RIGHT_ARROW_FILE = "layoutdata/RightArrow.ExportJson";
+constexpr const char* TOUCH_PICTURE = "layoutdata/white.png";
+constexpr const char* PAGE_PICTURE = "img%02d";
+constexpr int FIRST_PAGE = 1;
+constexpr int LAST_PAGE = 4;
+constexpr float TOUCH_BUTTON_SCALE = 100;
+constexpr float TOUCH_BUTTON_OFFSET = 25;
+constexpr float ARROW_Y_OFFSET = 20;
+constexpr float LEFT_ARROW_X = 40;
+constexpr float RIGHT_ARROW_INSET = 10;
+
+// A paging arrow with its invisible touch button, added to the panel.
+engine::ui::Button* addArrow(engine::Node* panel, const char* file, const char* name,
+                             const engine::Vec2& position, bool visible, engine::Armature** arrowOut) {
+    engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(file);
+    engine::Armature* arrow = engine::Armature::create(name);
+    arrow->getAnimation()->playWithIndex(0);
+    arrow->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    arrow->setPosition(position);
+    arrow->setVisible(visible);
+    panel->addChild(arrow);
+
+    engine::ui::Button* touch = engine::ui::Button::create(TOUCH_PICTURE, TOUCH_PICTURE, TOUCH_PICTURE);
+    touch->setScale(TOUCH_BUTTON_SCALE);
+    touch->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    const engine::Size size = arrow->getContentSize();
+    touch->setPosition(size.width * 0.5f - TOUCH_BUTTON_OFFSET, size.height * 0.5f - TOUCH_BUTTON_OFFSET);
+    touch->setOpacity(0);
+    arrow->addChild(touch);
+    *arrowOut = arrow;
+    return touch;
+}
+
+void setPageVisible(engine::ui::Widget* panel, int page, bool visible) {
+    if (engine::ui::Widget* picture =
+            findWidget(panel, indexedName(PAGE_PICTURE, page).c_str(), HELP_DIALOG_FILE)) {
+        picture->setVisible(visible);
+    }
+}
+
+}  // namespace
+
+void Common::createHelpDialog() {
+    helpPage = FIRST_PAGE;
+    engine::ui::Widget* root = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(HELP_DIALOG_FILE);
+    positionFillDefference(root);
+    engine::ui::Widget* panel = findPanel(root, HELP_DIALOG_FILE);
+    closeButton = findButton(panel, "btnClose", HELP_DIALOG_FILE);
+    const engine::Size panelSize = panel->getContentSize();
+
+    engine::Armature* leftArrow = nullptr;
+    engine::Armature* rightArrow = nullptr;
+    engine::ui::Button* leftTouch =
+        addArrow(panel, LEFT_ARROW_FILE, "LeftArrow",
+                 engine::Vec2(LEFT_ARROW_X, panelSize.height * 0.5f + ARROW_Y_OFFSET), false, &leftArrow);
+    engine::ui::Button* rightTouch =
+        addArrow(panel, RIGHT_ARROW_FILE, "RightArrow",
+                 engine::Vec2(panelSize.width - RIGHT_ARROW_INSET, panelSize.height * 0.5f + ARROW_Y_OFFSET),
+                 true, &rightArrow);
+    leftArrow->setName("helpLeftArrow");
+    rightArrow->setName("helpRightArrow");
+
+    // The page stays within 1 to 4 even if a hidden arrow's button is reached.
+    auto turnPage = [this, panel, leftArrow, rightArrow](int step) {
+        Sounds::playSE(SE_PRESS);
+        const int next = helpPage + step;
+        if (next < FIRST_PAGE || next > LAST_PAGE) {
+            return;
+        }
+        setPageVisible(panel, helpPage, false);
+        helpPage = next;
+        setPageVisible(panel, helpPage, true);
+        leftArrow->setVisible(helpPage > FIRST_PAGE);
+        rightArrow->setVisible(helpPage < LAST_PAGE);
+    };
+    rightTouch->addTouchEventListener([turnPage](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+        if (isEnded(type))
+            turnPage(+1);
+    });
+    leftTouch->addTouchEventListener([turnPage](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+        if (isEnded(type))
+            turnPage(-1);
+    });
+
+    if (engine::ui::Button* close = closeButton) {
+        close->addTouchEventListener(
+            [this, root, close](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+                if (!isEnded(type)) {
+                    return;
+                }
+                Sounds::playSE(SE_CLOSE);
+                close->setEnabled(false);
+                hideDialog(root);
+            });
+    }
+
+    addChild(root, Z_DIALOG, TAG_DIALOG);
+    showDialog(root, POP_SECONDS);
+}
