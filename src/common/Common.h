@@ -23,6 +23,7 @@
 #include "engine/base/Value.h"
 #include "engine/events/EventListenerTouch.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
 #include "platform/AdfurikunMovieReward.h"
 
 namespace engine {
@@ -144,6 +145,20 @@ public:
 
     // An empty scene for a scene layer to go into.
     static engine::Scene* createScene();
+    // An empty scene holding a new layer of type LayerType once its init()
+    // succeeds (a layer whose init fails is destroyed, and the scene stays empty).
+    template <typename LayerType>
+    static engine::Scene* createSceneWithLayer() {
+        engine::Scene* scene = createScene();
+        auto* layer = new LayerType();
+        if (layer->init()) {
+            layer->autorelease();
+            scene->addChild(layer);
+        } else {
+            delete layer;
+        }
+        return scene;
+    }
 
     // Entry and exit hooks: the engine's handling only; scenes call these first.
     void onEnterTransitionDidFinish() override;

@@ -5,6 +5,7 @@
 #include "core/IndexedName.h"
 #include "core/Sounds.h"
 #include "dialogs/ContentDialogParts.h"
+#include "dialogs/PagingArrow.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/armature/ArmatureDataManager.h"
@@ -17,37 +18,9 @@ namespace {
 constexpr const char* HELP_DIALOG_FILE = "layoutdata/DialogHowTo.json";
 constexpr const char* LEFT_ARROW_FILE = "layoutdata/LeftArrow.ExportJson";
 constexpr const char* RIGHT_ARROW_FILE = "layoutdata/RightArrow.ExportJson";
-constexpr const char* TOUCH_PICTURE = "layoutdata/white.png";
 constexpr const char* PAGE_PICTURE = "img%02d";
 constexpr int FIRST_PAGE = 1;
 constexpr int LAST_PAGE = 4;
-constexpr float TOUCH_BUTTON_SCALE = 100;
-constexpr float TOUCH_BUTTON_OFFSET = 25;
-constexpr float ARROW_Y_OFFSET = 20;
-constexpr float LEFT_ARROW_X = 40;
-constexpr float RIGHT_ARROW_INSET = 10;
-
-// A paging arrow with its invisible touch button, added to the panel.
-engine::ui::Button* addArrow(engine::Node* panel, const char* file, const char* name,
-                             const engine::Vec2& position, bool visible, engine::Armature** arrowOut) {
-    engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(file);
-    engine::Armature* arrow = engine::Armature::create(name);
-    arrow->getAnimation()->playWithIndex(0);
-    arrow->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    arrow->setPosition(position);
-    arrow->setVisible(visible);
-    panel->addChild(arrow);
-
-    engine::ui::Button* touch = engine::ui::Button::create(TOUCH_PICTURE, TOUCH_PICTURE, TOUCH_PICTURE);
-    touch->setScale(TOUCH_BUTTON_SCALE);
-    touch->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    const engine::Size size = arrow->getContentSize();
-    touch->setPosition(size.width * 0.5f - TOUCH_BUTTON_OFFSET, size.height * 0.5f - TOUCH_BUTTON_OFFSET);
-    touch->setOpacity(0);
-    arrow->addChild(touch);
-    *arrowOut = arrow;
-    return touch;
-}
 
 void setPageVisible(engine::ui::Widget* panel, int page, bool visible) {
     if (engine::ui::Widget* picture =
@@ -69,12 +42,14 @@ void Common::createHelpDialog() {
     engine::Armature* leftArrow = nullptr;
     engine::Armature* rightArrow = nullptr;
     engine::ui::Button* leftTouch =
-        addArrow(panel, LEFT_ARROW_FILE, "LeftArrow",
-                 engine::Vec2(LEFT_ARROW_X, panelSize.height * 0.5f + ARROW_Y_OFFSET), false, &leftArrow);
+        paging::addArrow(panel, LEFT_ARROW_FILE, "LeftArrow",
+                         engine::Vec2(paging::LEFT_ARROW_X, panelSize.height * 0.5f + paging::ARROW_Y_OFFSET),
+                         false, &leftArrow);
     engine::ui::Button* rightTouch =
-        addArrow(panel, RIGHT_ARROW_FILE, "RightArrow",
-                 engine::Vec2(panelSize.width - RIGHT_ARROW_INSET, panelSize.height * 0.5f + ARROW_Y_OFFSET),
-                 true, &rightArrow);
+        paging::addArrow(panel, RIGHT_ARROW_FILE, "RightArrow",
+                         engine::Vec2(panelSize.width - paging::RIGHT_ARROW_INSET,
+                                      panelSize.height * 0.5f + paging::ARROW_Y_OFFSET),
+                         true, &rightArrow);
     leftArrow->setName("helpLeftArrow");
     rightArrow->setName("helpRightArrow");
 

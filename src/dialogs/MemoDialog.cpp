@@ -13,6 +13,7 @@
 #include "core/Settings.h"
 #include "core/Sounds.h"
 #include "dialogs/ContentDialogParts.h"
+#include "dialogs/PagingArrow.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/TintTo.h"
@@ -31,39 +32,11 @@ namespace {
 constexpr const char* MEMO_DIALOG_FILE = "layoutdata/DialogMemo.json";
 constexpr const char* LEFT_ARROW_FILE = "layoutdata/LeftArrow.ExportJson";
 constexpr const char* RIGHT_ARROW_FILE = "layoutdata/RightArrow.ExportJson";
-constexpr const char* TOUCH_PICTURE = "layoutdata/white.png";
 constexpr int MEMO_TEXT_SIZE = 26;
 constexpr int PRICE_TEXT_SIZE = 30;
-constexpr float TOUCH_BUTTON_SCALE = 100;
-constexpr float TOUCH_BUTTON_OFFSET = 25;
-constexpr float ARROW_Y_OFFSET = 20;
-constexpr float LEFT_ARROW_X = 40;
-constexpr float RIGHT_ARROW_INSET = 10;
 constexpr float UNLOCK_TINT_SECONDS = 0.5f;
 constexpr float YES_FADE_SECONDS = 0.3f;
 constexpr float SHARE_ROW_FADE_SECONDS = 0.4f;
-
-// A paging arrow with its invisible touch button, added to the panel.
-engine::ui::Button* addArrow(engine::Node* panel, const char* file, const char* name,
-                             const engine::Vec2& position, bool visible, engine::Armature** arrowOut) {
-    engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(file);
-    engine::Armature* arrow = engine::Armature::create(name);
-    arrow->getAnimation()->playWithIndex(0);
-    arrow->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    arrow->setPosition(position);
-    arrow->setVisible(visible);
-    panel->addChild(arrow);
-
-    engine::ui::Button* touch = engine::ui::Button::create(TOUCH_PICTURE, TOUCH_PICTURE, TOUCH_PICTURE);
-    touch->setScale(TOUCH_BUTTON_SCALE);
-    touch->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    const engine::Size size = arrow->getContentSize();
-    touch->setPosition(size.width * 0.5f - TOUCH_BUTTON_OFFSET, size.height * 0.5f - TOUCH_BUTTON_OFFSET);
-    touch->setOpacity(0);
-    arrow->addChild(touch);
-    *arrowOut = arrow;
-    return touch;
-}
 
 void setPriceLineVisible(engine::Node* panel, bool visible) {
     if (engine::Node* priceLine = panel->getChildByTag(TAG_PRICE_LABEL)) {
@@ -195,12 +168,14 @@ void Common::createMemoDialog(int classNumber) {
     engine::Armature* leftArrow = nullptr;
     engine::Armature* rightArrow = nullptr;
     engine::ui::Button* leftTouch =
-        addArrow(panel, LEFT_ARROW_FILE, "LeftArrow",
-                 engine::Vec2(LEFT_ARROW_X, panelSize.height * 0.5f + ARROW_Y_OFFSET), false, &leftArrow);
+        paging::addArrow(panel, LEFT_ARROW_FILE, "LeftArrow",
+                         engine::Vec2(paging::LEFT_ARROW_X, panelSize.height * 0.5f + paging::ARROW_Y_OFFSET),
+                         false, &leftArrow);
     engine::ui::Button* rightTouch =
-        addArrow(panel, RIGHT_ARROW_FILE, "RightArrow",
-                 engine::Vec2(panelSize.width - RIGHT_ARROW_INSET, panelSize.height * 0.5f + ARROW_Y_OFFSET),
-                 true, &rightArrow);
+        paging::addArrow(panel, RIGHT_ARROW_FILE, "RightArrow",
+                         engine::Vec2(panelSize.width - paging::RIGHT_ARROW_INSET,
+                                      panelSize.height * 0.5f + paging::ARROW_Y_OFFSET),
+                         true, &rightArrow);
     leftArrow->setName("memoLeftArrow");
     rightArrow->setName("memoRightArrow");
 

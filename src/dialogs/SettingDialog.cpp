@@ -109,7 +109,7 @@ void Common::createSettingDialog() {
         hideDialog(root);
     };
     onTap(social, SE_PRESS, [leave] {
-        openPage(SOCIAL_PROFILE_URL);
+        openOutsidePage(SOCIAL_PROFILE_URL);
         leave();
     });
     onTap(close, SE_CLOSE, leave);

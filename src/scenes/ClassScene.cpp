@@ -56,15 +56,7 @@ ClassScene::ClassScene() {
 ClassScene::~ClassScene() = default;
 
 engine::Scene* ClassScene::createScene() {
-    engine::Scene* scene = Common::createScene();
-    auto* layer = new ClassScene();
-    if (layer->init()) {
-        layer->autorelease();
-        scene->addChild(layer);
-    } else {
-        delete layer;
-    }
-    return scene;
+    return Common::createSceneWithLayer<ClassScene>();
 }
 
 bool ClassScene::init() {

@@ -43,15 +43,7 @@ FlowerScene::~FlowerScene() {
 }
 
 engine::Scene* FlowerScene::createScene() {
-    engine::Scene* scene = Common::createScene();
-    auto* layer = new FlowerScene();
-    if (layer->init()) {
-        layer->autorelease();
-        scene->addChild(layer);
-    } else {
-        delete layer;
-    }
-    return scene;
+    return Common::createSceneWithLayer<FlowerScene>();
 }
 
 bool FlowerScene::init() {

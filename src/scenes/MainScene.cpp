@@ -98,15 +98,7 @@ MainScene::MainScene() {
 MainScene::~MainScene() = default;
 
 engine::Scene* MainScene::createScene() {
-    engine::Scene* scene = Common::createScene();
-    auto* layer = new MainScene();
-    if (layer->init()) {
-        layer->autorelease();
-        scene->addChild(layer);
-    } else {
-        delete layer;
-    }
-    return scene;
+    return Common::createSceneWithLayer<MainScene>();
 }
 
 bool MainScene::init() {

@@ -56,15 +56,7 @@ RecordScene::RecordScene() {
 RecordScene::~RecordScene() = default;
 
 engine::Scene* RecordScene::createScene() {
-    engine::Scene* scene = Common::createScene();
-    auto* layer = new RecordScene();
-    if (layer->init()) {
-        layer->autorelease();
-        scene->addChild(layer);
-    } else {
-        delete layer;
-    }
-    return scene;
+    return Common::createSceneWithLayer<RecordScene>();
 }
 
 bool RecordScene::init() {

@@ -85,15 +85,7 @@ ShopScene::ShopScene() {
 ShopScene::~ShopScene() = default;
 
 engine::Scene* ShopScene::createScene() {
-    engine::Scene* scene = Common::createScene();
-    auto* layer = new ShopScene();
-    if (layer->init()) {
-        layer->autorelease();
-        scene->addChild(layer);
-    } else {
-        delete layer;
-    }
-    return scene;
+    return Common::createSceneWithLayer<ShopScene>();
 }
 
 bool ShopScene::init() {

@@ -1,0 +1,27 @@
+#pragma once
+// The paging arrows of the memo and help dialogs: an armature ("LeftArrow" or
+// "RightArrow") carrying an invisible touch button, so a hidden arrow cannot
+// be touched.
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+class Armature;
+class Node;
+namespace ui {
+class Button;
+}  // namespace ui
+}  // namespace engine
+
+namespace paging {
+
+constexpr float ARROW_Y_OFFSET = 20;
+constexpr float LEFT_ARROW_X = 40;
+constexpr float RIGHT_ARROW_INSET = 10;
+
+// Adds the arrow of `exportFile` / `armatureName` to the panel and returns its
+// touch button; the arrow itself goes to `arrowOut`.
+engine::ui::Button* addArrow(engine::Node* panel, const char* exportFile, const char* armatureName,
+                             const engine::Vec2& position, bool visible, engine::Armature** arrowOut);
+
+}  // namespace paging
