@@ -176,6 +176,11 @@ public:
     // Anchor (0, 1) at (0, window height): pinned to the top-left corner.
     static void positionFillDefference(engine::Node* node);
     static void loadButtonTexture(engine::ui::Button* button, const std::string& frameName);
+    // The vertical scroll view every play scene stacks its content in: window
+    // height - 100 high (the tab bar stays clear), a clear background of that
+    // colour, the given inner height. The caller pins and adds it.
+    static engine::ui::ScrollView* createContentScrollView(float innerHeight,
+                                                           const engine::Color3B& background);
     void removeCache();
 
     // --- header and count tick (CommonHeader.cpp) ----------------------------

@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/LayoutReader.h"
+#include "engine/ui/ScrollView.h"
 #include "platform/AdManager.h"
 #include "platform/AdfurikunStub.h"
 
@@ -236,4 +237,20 @@ void Common::loadButtonTexture(engine::ui::Button* button, const std::string& fr
 void Common::removeCache() {
     engine::logDebug("Common::removeCache");
     engine::logDebug("Common::removeCache: nothing is purged");
+}
+
+engine::ui::ScrollView* Common::createContentScrollView(float innerHeight,
+                                                        const engine::Color3B& background) {
+    constexpr float TAB_BAR_ROOM = 100;
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    auto* view = engine::ui::ScrollView::create();
+    view->setName("scrollView");
+    view->setDirection(engine::ui::ScrollView::Direction::VERTICAL);
+    view->setTouchEnabled(true);
+    view->setBackGroundColorType(engine::ui::Layout::BackGroundColorType::SOLID);
+    view->setBackGroundColor(background);
+    view->setBackGroundColorOpacity(0);
+    view->setContentSize(engine::Size(window.width, window.height - TAB_BAR_ROOM));
+    view->setInnerContainerSize(engine::Size(window.width, innerHeight));
+    return view;
 }

@@ -16,8 +16,6 @@ using namespace contentdialogs;
 namespace {
 
 constexpr const char* HELP_DIALOG_FILE = "layoutdata/DialogHowTo.json";
-constexpr const char* LEFT_ARROW_FILE = "layoutdata/LeftArrow.ExportJson";
-constexpr const char* RIGHT_ARROW_FILE = "layoutdata/RightArrow.ExportJson";
 constexpr const char* PAGE_PICTURE = "img%02d";
 constexpr int FIRST_PAGE = 1;
 constexpr int LAST_PAGE = 4;
@@ -37,21 +35,12 @@ void Common::createHelpDialog() {
     positionFillDefference(root);
     engine::ui::Widget* panel = findPanel(root, HELP_DIALOG_FILE);
     closeButton = findButton(panel, "btnClose", HELP_DIALOG_FILE);
-    const engine::Size panelSize = panel->getContentSize();
 
-    engine::Armature* leftArrow = nullptr;
-    engine::Armature* rightArrow = nullptr;
-    engine::ui::Button* leftTouch =
-        paging::addArrow(panel, LEFT_ARROW_FILE, "LeftArrow",
-                         engine::Vec2(paging::LEFT_ARROW_X, panelSize.height * 0.5f + paging::ARROW_Y_OFFSET),
-                         false, &leftArrow);
-    engine::ui::Button* rightTouch =
-        paging::addArrow(panel, RIGHT_ARROW_FILE, "RightArrow",
-                         engine::Vec2(panelSize.width - paging::RIGHT_ARROW_INSET,
-                                      panelSize.height * 0.5f + paging::ARROW_Y_OFFSET),
-                         true, &rightArrow);
-    leftArrow->setName("helpLeftArrow");
-    rightArrow->setName("helpRightArrow");
+    const paging::ArrowPair arrows = paging::addArrowPair(panel, "help");
+    engine::Armature* leftArrow = arrows.left;
+    engine::Armature* rightArrow = arrows.right;
+    engine::ui::Button* leftTouch = arrows.leftTouch;
+    engine::ui::Button* rightTouch = arrows.rightTouch;
 
     // The page stays within 1 to 4 even if a hidden arrow's button is reached.
     auto turnPage = [this, panel, leftArrow, rightArrow](int step) {

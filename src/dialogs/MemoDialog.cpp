@@ -30,8 +30,6 @@ using namespace contentdialogs;
 namespace {
 
 constexpr const char* MEMO_DIALOG_FILE = "layoutdata/DialogMemo.json";
-constexpr const char* LEFT_ARROW_FILE = "layoutdata/LeftArrow.ExportJson";
-constexpr const char* RIGHT_ARROW_FILE = "layoutdata/RightArrow.ExportJson";
 constexpr int MEMO_TEXT_SIZE = 26;
 constexpr int PRICE_TEXT_SIZE = 30;
 constexpr float UNLOCK_TINT_SECONDS = 0.5f;
@@ -165,19 +163,11 @@ void Common::createMemoDialog(int classNumber) {
             });
     }
 
-    engine::Armature* leftArrow = nullptr;
-    engine::Armature* rightArrow = nullptr;
-    engine::ui::Button* leftTouch =
-        paging::addArrow(panel, LEFT_ARROW_FILE, "LeftArrow",
-                         engine::Vec2(paging::LEFT_ARROW_X, panelSize.height * 0.5f + paging::ARROW_Y_OFFSET),
-                         false, &leftArrow);
-    engine::ui::Button* rightTouch =
-        paging::addArrow(panel, RIGHT_ARROW_FILE, "RightArrow",
-                         engine::Vec2(panelSize.width - paging::RIGHT_ARROW_INSET,
-                                      panelSize.height * 0.5f + paging::ARROW_Y_OFFSET),
-                         true, &rightArrow);
-    leftArrow->setName("memoLeftArrow");
-    rightArrow->setName("memoRightArrow");
+    const paging::ArrowPair arrows = paging::addArrowPair(panel, "memo");
+    engine::Armature* leftArrow = arrows.left;
+    engine::Armature* rightArrow = arrows.right;
+    engine::ui::Button* leftTouch = arrows.leftTouch;
+    engine::ui::Button* rightTouch = arrows.rightTouch;
 
     auto showPage = [panel, page1, page2, leftArrow, rightArrow](int page) {
         Sounds::playSE(SE_PRESS);

@@ -3,6 +3,7 @@
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/armature/ArmatureDataManager.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 
 namespace paging {
@@ -31,6 +32,19 @@ engine::ui::Button* addArrow(engine::Node* panel, const char* exportFile, const 
     arrow->addChild(touch);
     *arrowOut = arrow;
     return touch;
+}
+
+ArrowPair addArrowPair(engine::Node* panel, const std::string& namePrefix) {
+    const engine::Size size = panel->getContentSize();
+    const float y = size.height * 0.5f + ARROW_Y_OFFSET;
+    ArrowPair pair;
+    pair.leftTouch = addArrow(panel, "layoutdata/LeftArrow.ExportJson", "LeftArrow",
+                              engine::Vec2(LEFT_ARROW_X, y), false, &pair.left);
+    pair.rightTouch = addArrow(panel, "layoutdata/RightArrow.ExportJson", "RightArrow",
+                               engine::Vec2(size.width - RIGHT_ARROW_INSET, y), true, &pair.right);
+    pair.left->setName(namePrefix + "LeftArrow");
+    pair.right->setName(namePrefix + "RightArrow");
+    return pair;
 }
 
 }  // namespace paging

@@ -3,6 +3,8 @@
 // "RightArrow") carrying an invisible touch button, so a hidden arrow cannot
 // be touched.
 
+#include <string>
+
 #include "engine/base/Geometry.h"
 
 namespace engine {
@@ -23,5 +25,16 @@ constexpr float RIGHT_ARROW_INSET = 10;
 // touch button; the arrow itself goes to `arrowOut`.
 engine::ui::Button* addArrow(engine::Node* panel, const char* exportFile, const char* armatureName,
                              const engine::Vec2& position, bool visible, engine::Armature** arrowOut);
+
+struct ArrowPair {
+    engine::Armature* left = nullptr;
+    engine::Armature* right = nullptr;
+    engine::ui::Button* leftTouch = nullptr;
+    engine::ui::Button* rightTouch = nullptr;
+};
+
+// Both arrows at the panel's sides, the left one hidden (the first page shows),
+// named `namePrefix` + "LeftArrow" / "RightArrow".
+ArrowPair addArrowPair(engine::Node* panel, const std::string& namePrefix);
 
 }  // namespace paging

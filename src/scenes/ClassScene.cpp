@@ -90,16 +90,7 @@ bool ClassScene::init() {
 }
 
 void ClassScene::buildScrollView() {
-    const engine::Size window = windowSize();
-    scrollView = engine::ui::ScrollView::create();
-    scrollView->setName("scrollView");
-    scrollView->setDirection(engine::ui::ScrollView::Direction::VERTICAL);
-    scrollView->setTouchEnabled(true);
-    scrollView->setBackGroundColorType(engine::ui::Layout::BackGroundColorType::SOLID);
-    scrollView->setBackGroundColor(engine::Color3B(0, 0, 255));
-    scrollView->setBackGroundColorOpacity(0);
-    scrollView->setContentSize(engine::Size(window.width, window.height - FOOTER_HEIGHT));
-    scrollView->setInnerContainerSize(engine::Size(window.width, CLASS_INNER_HEIGHT));
+    scrollView = createContentScrollView(CLASS_INNER_HEIGHT, engine::Color3B(0, 0, 255));
 }
 
 engine::ui::Widget* ClassScene::addGrid(const char* layoutFile, float top, int buttons, float firstRowY) {

@@ -128,16 +128,7 @@ bool MainScene::init() {
 }
 
 void MainScene::buildScrollView() {
-    const engine::Size window = windowSize();
-    scrollView = engine::ui::ScrollView::create();
-    scrollView->setName("scrollView");
-    scrollView->setDirection(engine::ui::ScrollView::Direction::VERTICAL);
-    scrollView->setTouchEnabled(true);
-    scrollView->setBackGroundColorType(engine::ui::Layout::BackGroundColorType::SOLID);
-    scrollView->setBackGroundColor(engine::Color3B(0, 0, 255));
-    scrollView->setBackGroundColorOpacity(0);
-    scrollView->setContentSize(engine::Size(window.width, window.height - FOOTER_HEIGHT));
-    scrollView->setInnerContainerSize(engine::Size(window.width, HOME_INNER_HEIGHT));
+    scrollView = createContentScrollView(HOME_INNER_HEIGHT, engine::Color3B(0, 0, 255));
 }
 
 void MainScene::buildSquare() {

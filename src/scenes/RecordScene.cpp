@@ -100,16 +100,7 @@ bool RecordScene::init() {
 }
 
 void RecordScene::buildScrollView() {
-    const engine::Size window = engine::Director::getInstance()->getWinSize();
-    scrollView = engine::ui::ScrollView::create();
-    scrollView->setName("scrollView");
-    scrollView->setDirection(engine::ui::ScrollView::Direction::VERTICAL);
-    scrollView->setTouchEnabled(true);
-    scrollView->setBackGroundColorType(engine::ui::Layout::BackGroundColorType::SOLID);
-    scrollView->setBackGroundColor(engine::Color3B::BLACK);
-    scrollView->setBackGroundColorOpacity(0);
-    scrollView->setContentSize(engine::Size(window.width, window.height - FOOTER_HEIGHT));
-    scrollView->setInnerContainerSize(engine::Size(window.width, INNER_HEIGHT));
+    scrollView = createContentScrollView(INNER_HEIGHT, engine::Color3B::BLACK);
 }
 
 engine::ui::Widget* RecordScene::addPanel(const char* file, float topY) {

@@ -95,15 +95,7 @@ bool ShopScene::init() {
     createTabBar(SceneId::Shop);
 
     const engine::Size window = windowSize();
-    scrollView = engine::ui::ScrollView::create();
-    scrollView->setName("scrollView");
-    scrollView->setDirection(engine::ui::ScrollView::Direction::VERTICAL);
-    scrollView->setTouchEnabled(true);
-    scrollView->setBackGroundColorType(engine::ui::Layout::BackGroundColorType::SOLID);
-    scrollView->setBackGroundColor(engine::Color3B(0, 0, 255));
-    scrollView->setBackGroundColorOpacity(0);
-    scrollView->setContentSize(engine::Size(window.width, window.height - FOOTER_HEIGHT));
-    scrollView->setInnerContainerSize(engine::Size(window.width, SHOP_INNER_HEIGHT));
+    scrollView = createContentScrollView(SHOP_INNER_HEIGHT, engine::Color3B(0, 0, 255));
 
     engine::Sprite* background = engine::Sprite::create(BACKGROUND_PICTURE);
     background->setAnchorPoint(engine::Vec2(0, 1));
