@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "app/GameScenes.h"
 #include "core/BuildSettings.h"
 #include "core/GameTypes.h"
 #include "core/SavedKeys.h"
@@ -11,6 +12,7 @@
 #include "platform/AdfurikunStub.h"
 
 GameApp::GameApp() {
+    registerGameScenes();
     engine::logDebug("GameApp: created");
 }
 

@@ -436,8 +436,8 @@ public:
     void closeStory();
     // Writes sceneId, builds that scene and fades over to it.
     void switchSceneAfterStory(int sceneId, float fadeSeconds);
-    // The scene a story end goes to: MainScene for home; until the flower
-    // scene and the Recollection exist, the plain PlayScene stands in.
+    // The scene a story end goes to, from the scene registry: home, the flower
+    // scene or the Recollection; any other id gets the plain play scene.
     virtual engine::Scene* createSceneAfterStory(int sceneId);
     // --- end of story player
 

@@ -6,13 +6,13 @@
 #include "common/Common.h"
 #include "core/GameManager.h"
 #include "core/SavedKeys.h"
+#include "core/SceneRegistry.h"
 #include "core/Sounds.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionFade.h"
 #include "engine/storage/UserDefault.h"
-#include "scenes/MainScene.h"
 
 namespace {
 
@@ -58,5 +58,5 @@ void Common::reincarnation(engine::Ref*) {
 
     GameManager::getInstance()->sceneId = SceneId::Home;
     engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(
-        REINCARNATION_FADE_SECONDS, MainScene::createScene(), engine::Color3B::BLACK));
+        REINCARNATION_FADE_SECONDS, SceneRegistry::create(SceneId::Home), engine::Color3B::BLACK));
 }

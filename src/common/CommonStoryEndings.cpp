@@ -4,17 +4,15 @@
 // reincarnation after the ending and send the player to the flower after the
 // epilogue.
 
-#include "app/PlayScene.h"
 #include "common/Common.h"
 #include "core/GameManager.h"
 #include "core/SavedKeys.h"
+#include "core/SceneRegistry.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/TransitionFade.h"
 #include "engine/storage/UserDefault.h"
-#include "scenes/FlowerScene.h"
-#include "scenes/MainScene.h"
-#include "story/Recollection.h"
+#include "engine/ui/Widget.h"
 
 namespace {
 
@@ -137,12 +135,12 @@ void Common::switchSceneAfterStory(int sceneId, float fadeSeconds) {
 engine::Scene* Common::createSceneAfterStory(int sceneId) {
     switch (sceneId) {
         case SceneId::Home:
-            return MainScene::createScene();
         case SceneId::Flower:
-            return FlowerScene::createScene();
+            return SceneRegistry::create(sceneId);
         case SceneId::Story:
-            return Recollection::createScene();  // only story 10 leads into a picture book
+            return SceneRegistry::create(
+                SceneRegistry::Book::Recollection);  // only story 10 leads into a book
         default:
-            return PlayScene::createScene();
+            return SceneRegistry::createFallback();
     }
 }

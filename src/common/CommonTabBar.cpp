@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "app/PlayScene.h"
 #include "common/Common.h"
 #include "core/GameManager.h"
+#include "core/SceneRegistry.h"
 #include "core/Sounds.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
@@ -17,11 +17,6 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/ScrollView.h"
-#include "scenes/ClassScene.h"
-#include "scenes/FlowerScene.h"
-#include "scenes/MainScene.h"
-#include "scenes/RecordScene.h"
-#include "scenes/ShopScene.h"
 
 namespace {
 
@@ -53,23 +48,6 @@ const TabLook* lookOf(int tab) {
             return &look;
     }
     return nullptr;
-}
-
-engine::Scene* createTabScene(int tab) {
-    switch (tab) {
-        case SceneId::Home:
-            return MainScene::createScene();
-        case SceneId::Flower:
-            return FlowerScene::createScene();
-        case SceneId::Class:
-            return ClassScene::createScene();
-        case SceneId::Shop:
-            return ShopScene::createScene();
-        case SceneId::Record:
-            return RecordScene::createScene();
-        default:
-            return PlayScene::createScene();
-    }
 }
 
 // The badge sprite of a tab, at the top-right corner of its button.
@@ -128,7 +106,7 @@ void Common::createTabBar(int tab) {
                 Sounds::playSE(21);
                 button->setEnabled(false);
                 manager->sceneId = target;
-                engine::Director::getInstance()->replaceScene(createTabScene(target));
+                engine::Director::getInstance()->replaceScene(SceneRegistry::create(target));
             });
     }
 

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "app/PlayScene.h"
 #include "core/GameManager.h"
 #include "core/IndexedName.h"
+#include "core/SceneRegistry.h"
 #include "core/Sounds.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"
@@ -18,9 +18,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutReader.h"
-#include "scenes/ClassScene.h"
-#include "scenes/FlowerScene.h"
-#include "scenes/MainScene.h"
 
 PictureBook::PictureBook(const char* layoutFile, std::vector<int> textsPerPage)
     : layoutFile_(layoutFile), textsPerPage_(std::move(textsPerPage)) {}
@@ -227,14 +224,12 @@ void PictureBook::moveClassScene() {
 engine::Scene* PictureBook::createReturnScene(int sceneId) {
     switch (sceneId) {
         case SceneId::Class:
-            return ClassScene::createScene();
         case SceneId::Flower:
-            return FlowerScene::createScene();
         case SceneId::Home:
-            return MainScene::createScene();
+            return SceneRegistry::create(sceneId);
         default:
             // Not a way out of a book; a plain scene of that id rather than none.
-            return PlayScene::createScene();
+            return SceneRegistry::createFallback();
     }
 }
 

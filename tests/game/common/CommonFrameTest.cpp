@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CommonFixture.h"
+#include "app/PlayScene.h"
 #include "core/BuildSettings.h"
 #include "engine/render/AnimationCache.h"
 #include "engine/render/SpriteFrameCache.h"

@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "GameHarness.h"
-#include "app/PlayScene.h"
+#include "GameTest.h"
 #include "common/Common.h"
 #include "core/GameManager.h"
 #include "engine/audio/AudioEngine.h"
@@ -22,51 +21,21 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/Widget.h"
 
-class ContentDialogTest : public ::testing::Test {
+class ContentDialogTest : public GameTest {
 protected:
     void SetUp() override {
-        game.launch();
+        launchGame({.pastTutorial = false, .openingTalkSeen = false, .loadingSheet = false});
         for (const char* sheet : {"layoutdata/common/memo.plist", "layoutdata/common/memories.plist",
                                   "layoutdata/common/namelist_chara.plist"}) {
             engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
         }
-        previousLevel_ = engine::getLogLevel();
-        engine::setLogLevel(engine::LogLevel::Debug);
-        previousSink_ =
-            engine::setLogSink([this](engine::LogLevel, const std::string& line) { log.push_back(line); });
-    }
-    void TearDown() override {
-        engine::setLogSink(previousSink_);
-        engine::setLogLevel(previousLevel_);
+        captureLog();
     }
 
     // The new scene's layer, entered (one frame has run).
-    Common* enter(int sceneId) {
-        GameManager::getInstance()->sceneId = sceneId;
-        engine::Scene* scene = PlayScene::createScene();
-        auto* layer = dynamic_cast<Common*>(scene->getChildren().front());
-        engine::Director::getInstance()->replaceScene(scene);
-        game.advance(1.0 / 60);
-        return layer;
-    }
+    Common* enter(int sceneId) { return enterPlayScene(sceneId); }
 
-    void setBool(const std::string& key, bool value) {
-        game.store().setBoolForKey(key.c_str(), value);
-        game.store().flush();
-    }
-    void setCount(const std::string& count) {
-        game.store().setStringForKey("current_count", count);
-        game.store().flush();
-    }
-
-    static int effectPlays(int id) {
-        const std::string file = "se" + std::to_string(id) + ".wav";
-        const auto& record = engine::AudioEngine::getRecord();
-        return static_cast<int>(
-            std::count_if(record.begin(), record.end(), [&](const engine::AudioCall& call) {
-                return call.kind == engine::AudioCall::Kind::PlayEffect && call.path.ends_with(file);
-            }));
-    }
+    void setCount(const std::string& count) { setText("current_count", count); }
 
     // The shares handed to the host so far, as "kind|image|text".
     std::vector<std::string> shares() const {
@@ -89,11 +58,4 @@ protected:
     static engine::ui::Widget* widget(engine::Node* root, const std::string& name) {
         return engine::ui::Helper::seekWidgetByName(root, name);
     }
-
-    GameHarness game;
-    std::vector<std::string> log;
-
-private:
-    engine::LogLevel previousLevel_ = engine::LogLevel::Info;
-    engine::LogSink previousSink_;
 };

@@ -8,40 +8,23 @@
 #include <string>
 #include <vector>
 
-#include "GameHarness.h"
-#include "app/LoadingScene.h"
+#include "GameTest.h"
 #include "core/GameManager.h"
 #include "core/IndexedName.h"
 #include "engine/base/Random.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/UserDefault.h"
 #include "scenes/MainScene.h"
 
-class HomeTest : public ::testing::Test {
+class HomeTest : public GameTest {
 protected:
-    void SetUp() override {
-        game.launch();
-        engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(LoadingScene::SHEET);
-        store().setBoolForKey("tutorial_end", true);
-        store().setBoolForKey("show_opening_talk", true);
-        store().flush();
-    }
+    void SetUp() override { launchGame(); }
 
     void TearDown() override { engine::Random::clearQueue(); }
 
-    engine::UserDefault& store() { return game.store(); }
-
     // Builds the home scene and runs it until its entry has finished.
-    MainScene* enterHome() {
-        GameManager::getInstance()->sceneId = SceneId::Home;
-        engine::Scene* scene = MainScene::createScene();
-        auto* layer = dynamic_cast<MainScene*>(scene->getChildren().front());
-        engine::Director::getInstance()->replaceScene(scene);
-        game.advance(1.0 / 60);
-        return layer;
-    }
+    MainScene* enterHome() { return enterScene<MainScene>(SceneId::Home); }
 
     // The walkers on the square, by serial.
     static std::vector<engine::Node*> walkers(const MainScene* home) {
@@ -53,6 +36,4 @@ protected:
         }
         return found;
     }
-
-    GameHarness game;
 };

@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "GameHarness.h"
-#include "app/PlayScene.h"
+#include "GameTest.h"
 #include "common/Common.h"
 #include "core/GameManager.h"
 #include "engine/audio/AudioEngine.h"
@@ -21,29 +20,15 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/Widget.h"
 
-class MoreDialogTest : public ::testing::Test {
+class MoreDialogTest : public GameTest {
 protected:
     void SetUp() override {
-        game.launch();
-        previousLevel_ = engine::getLogLevel();
-        engine::setLogLevel(engine::LogLevel::Debug);
-        previousSink_ =
-            engine::setLogSink([this](engine::LogLevel, const std::string& line) { log.push_back(line); });
+        launchGame({.pastTutorial = false, .openingTalkSeen = false, .loadingSheet = false});
+        captureLog();
         layer = enter(SceneId::Shop);
     }
-    void TearDown() override {
-        engine::setLogSink(previousSink_);
-        engine::setLogLevel(previousLevel_);
-    }
 
-    Common* enter(int sceneId) {
-        GameManager::getInstance()->sceneId = sceneId;
-        engine::Scene* scene = PlayScene::createScene();
-        auto* entered = dynamic_cast<Common*>(scene->getChildren().front());
-        engine::Director::getInstance()->replaceScene(scene);
-        game.advance(1.0 / 60);
-        return entered;
-    }
+    Common* enter(int sceneId) { return enterPlayScene(sceneId); }
 
     // The lines after `mark` in the log, in order.
     std::vector<std::string> logged(const std::string& mark) const {
@@ -58,15 +43,6 @@ protected:
     }
     std::vector<std::string> pages() const { return logged("Common: open page "); }
     std::vector<std::string> mails() const { return logged("Common: open mail to "); }
-
-    static int effectPlays(int id) {
-        const std::string file = "se" + std::to_string(id) + ".wav";
-        const auto& record = engine::AudioEngine::getRecord();
-        return static_cast<int>(
-            std::count_if(record.begin(), record.end(), [&](const engine::AudioCall& call) {
-                return call.kind == engine::AudioCall::Kind::PlayEffect && call.path.ends_with(file);
-            }));
-    }
 
     int childrenTagged(int tag) const {
         const auto& children = layer->getChildren();
@@ -86,11 +62,5 @@ protected:
         game.advance(1.0 / 60);
     }
 
-    GameHarness game;
     Common* layer = nullptr;
-    std::vector<std::string> log;
-
-private:
-    engine::LogLevel previousLevel_ = engine::LogLevel::Info;
-    engine::LogSink previousSink_;
 };

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "../common/CommonFixture.h"
+#include "app/PlayScene.h"
 #include "engine/scene/TransitionFade.h"
 #include "scenes/MainScene.h"
 

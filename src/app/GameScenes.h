@@ -1,0 +1,4 @@
+#pragma once
+// Fills the scene registry with every scene of the game.
+
+void registerGameScenes();
