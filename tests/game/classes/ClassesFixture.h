@@ -8,15 +8,13 @@
 #include <cstdio>
 #include <string>
 
-#include "GameHarness.h"
-#include "app/LoadingScene.h"
+#include "GameTest.h"
 #include "core/GameManager.h"
 #include "core/IndexedName.h"
 #include "core/SavedKeys.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Random.h"
 #include "engine/render/Label.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/UserDefault.h"
@@ -24,18 +22,15 @@
 #include "engine/ui/ScrollView.h"
 #include "scenes/MainScene.h"
 
-class ClassesTest : public ::testing::Test {
+class ClassesTest : public GameTest {
 protected:
     void SetUp() override {
-        game.launch();
-        engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(LoadingScene::SHEET);
+        launchGame();
         GameManager::getInstance()->tutorialStep = TutorialStep::Start;
         GameManager::getInstance()->tutorialPurchaseCount = 0;
-        setBool("tutorial_end", true);
         // The wheel is open and its help seen, so its arrow and help stay off the square.
         setBool("release_roulette", true);
         setBool("is_roulette_help_dialog", true);
-        setBool("show_opening_talk", true);
     }
 
     void TearDown() override { engine::Random::clearQueue(); }
@@ -44,14 +39,7 @@ protected:
     // tab does, and runs it until its entry has finished.
     template <typename Home = MainScene>
     Home* enterHome() {
-        GameManager::getInstance()->sceneId = SceneId::Home;
-        engine::Scene* scene = Common::createScene();
-        auto* layer = new Home();
-        EXPECT_TRUE(layer->init());
-        layer->autorelease();
-        scene->addChild(layer);
-        engine::Director::getInstance()->replaceScene(scene);
-        game.advance(1.0 / 60);
+        Home* layer = enterLayer<Home>(SceneId::Home);
         engine::AudioEngine::clearRecord();
         home = layer;
         return layer;
@@ -90,19 +78,6 @@ protected:
         return label != nullptr ? label->getString() : "<none>";
     }
 
-    engine::UserDefault& store() { return game.store(); }
-    void setText(const std::string& key, const std::string& value) {
-        store().setStringForKey(key.c_str(), value);
-        store().flush();
-    }
-    void setInt(const std::string& key, int value) {
-        store().setIntegerForKey(key.c_str(), value);
-        store().flush();
-    }
-    void setBool(const std::string& key, bool value) {
-        store().setBoolForKey(key.c_str(), value);
-        store().flush();
-    }
     // A class released with that many members, as the saved state holds it;
     // its story counts as seen, so the home entry plays none over the lines.
     void setMembers(int n, int members) {
@@ -110,19 +85,9 @@ protected:
         setBool(SavedKeys::classRelease(n), members > 0);
         setBool(SavedKeys::showClassScenario(n), members > 0);
     }
-    std::string text(const std::string& key) { return game.saved(key).value_or("<none>"); }
-    bool flag(const std::string& key) { return store().getBoolForKey(key.c_str(), false); }
+    std::string text(const std::string& key) { return saved(key); }
+    bool flag(const std::string& key) { return savedBool(key); }
     int members(int n) { return store().getIntegerForKey(SavedKeys::classCount(n).c_str(), 0); }
 
-    static int effectPlays(int id) {
-        const std::string file = indexedName("se%02d.wav", id);
-        const auto& record = engine::AudioEngine::getRecord();
-        return static_cast<int>(
-            std::count_if(record.begin(), record.end(), [&](const engine::AudioCall& call) {
-                return call.kind == engine::AudioCall::Kind::PlayEffect && call.path.ends_with(file);
-            }));
-    }
-
-    GameHarness game;
     MainScene* home = nullptr;
 };

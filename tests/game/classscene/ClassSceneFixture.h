@@ -9,15 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "GameHarness.h"
-#include "app/LoadingScene.h"
+#include "GameTest.h"
 #include "common/Common.h"
 #include "core/GameManager.h"
 #include "core/IndexedName.h"
 #include "core/ItemCountStore.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/UserDefault.h"
@@ -52,30 +50,15 @@ public:
     engine::Scene* book = nullptr;
 };
 
-class ClassSceneTest : public ::testing::Test {
+class ClassSceneTest : public GameTest {
 protected:
-    void SetUp() override {
-        game.launch();
-        engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(LoadingScene::SHEET);
-        store().setBoolForKey("tutorial_end", true);
-        store().setBoolForKey("show_opening_talk", true);
-        store().flush();
-    }
-
-    engine::UserDefault& store() { return game.store(); }
+    void SetUp() override { launchGame(); }
 
     // Builds the class scene and runs it until its entry has finished.
     RecordingClassScene* enterClassScene(bool provideBook = false) {
-        GameManager::getInstance()->sceneId = SceneId::Class;
-        engine::Scene* scene = Common::createScene();
-        auto* layer = new RecordingClassScene();
-        layer->provideBook = provideBook;
-        EXPECT_TRUE(layer->init());
-        layer->autorelease();
-        scene->addChild(layer);
-        engine::Director::getInstance()->replaceScene(scene);
-        game.advance(1.0 / 60);
-        return layer;
+        return enterLayer<RecordingClassScene>(
+            SceneId::Class, 1.0 / 60,
+            [provideBook](RecordingClassScene* layer) { layer->provideBook = provideBook; });
     }
 
     // Scrolls the grid button into the middle of the view and taps it.
@@ -91,32 +74,14 @@ protected:
         game.tap(grid->getName() + "/" + indexedName("btnItem%02d", index));
     }
 
-    void setTaps(int taps) {
-        store().setStringForKey("tap_count", std::to_string(taps));
-        store().flush();
-    }
-    void setLevel(int level) {
-        store().setIntegerForKey("fecundity_level", level);
-        store().flush();
-    }
-    void setCount(const std::string& count) {
-        store().setStringForKey("current_count", count);
-        store().flush();
-    }
+    void setTaps(int taps) { setText("tap_count", std::to_string(taps)); }
+    void setLevel(int level) { setInt("fecundity_level", level); }
+    void setCount(const std::string& count) { setText("current_count", count); }
     static void setGameMoney(int amount) {
         ItemCountStore::getInstance();
         ItemCountStore::setItemCount(GAME_MONEY_CATEGORY, amount);
     }
     static int gameMoney() { return ItemCountStore::getItemCount(GAME_MONEY_CATEGORY); }
-
-    static int effectPlays(int id) {
-        const std::string file = "se" + std::to_string(id) + ".wav";
-        const auto& record = engine::AudioEngine::getRecord();
-        return static_cast<int>(
-            std::count_if(record.begin(), record.end(), [&](const engine::AudioCall& call) {
-                return call.kind == engine::AudioCall::Kind::PlayEffect && call.path.ends_with(file);
-            }));
-    }
 
     // The grid icon the scene added to an opened button, or the base button's "?".
     static engine::Sprite* buttonIcon(engine::ui::Button* button) {
@@ -137,6 +102,4 @@ protected:
         }
         return false;
     }
-
-    GameHarness game;
 };

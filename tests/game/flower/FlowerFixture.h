@@ -9,15 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "GameHarness.h"
-#include "app/LoadingScene.h"
+#include "GameTest.h"
 #include "core/GameManager.h"
+#include "core/IndexedName.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/base/Log.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/UserDefault.h"
@@ -25,37 +23,15 @@
 #include "engine/ui/Widget.h"
 #include "scenes/FlowerScene.h"
 
-class FlowerTest : public ::testing::Test {
+class FlowerTest : public GameTest {
 protected:
     void SetUp() override {
-        previousLevel_ = engine::getLogLevel();
-        engine::setLogLevel(engine::LogLevel::Debug);
-        previousSink_ =
-            engine::setLogSink([this](engine::LogLevel, const std::string& line) { log.push_back(line); });
-        game.launch();
-        engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(LoadingScene::SHEET);
-        setBool("tutorial_end", true);
-        setBool("show_opening_talk", true);
+        captureLog();
+        launchGame();
         setBool("flower_tutorial_end", true);
         GameManager::getInstance()->epilogueFinished = false;
     }
-    void TearDown() override {
-        engine::setLogSink(previousSink_);
-        engine::setLogLevel(previousLevel_);
-        GameManager::getInstance()->epilogueFinished = false;
-    }
-
-    engine::UserDefault& store() { return game.store(); }
-    void setBool(const char* key, bool value) {
-        store().setBoolForKey(key, value);
-        store().flush();
-    }
-    void setInt(const char* key, int value) {
-        store().setIntegerForKey(key, value);
-        store().flush();
-    }
-    int savedInt(const char* key, int fallback = -99) { return store().getIntegerForKey(key, fallback); }
-    bool savedBool(const char* key) { return store().getBoolForKey(key, false); }
+    void TearDown() override { GameManager::getInstance()->epilogueFinished = false; }
 
     // The experience that level needs, in the settings table the game holds.
     static void setNeed(int level, int need) {
@@ -65,11 +41,7 @@ protected:
 
     // Builds the flower scene as the flower tab does and runs its first frame.
     FlowerScene* enterFlower() {
-        GameManager::getInstance()->sceneId = SceneId::Flower;
-        engine::Scene* scene = FlowerScene::createScene();
-        auto* layer = dynamic_cast<FlowerScene*>(scene->getChildren().front());
-        engine::Director::getInstance()->replaceScene(scene);
-        game.advance(1.0 / 60);
+        FlowerScene* layer = enterScene<FlowerScene>(SceneId::Flower);
         engine::AudioEngine::clearRecord();
         return layer;
     }
@@ -107,27 +79,11 @@ protected:
         game.session().swipe(centre, centre + engine::Vec2(0, 40), 0.1);
     }
 
-    int logged(const std::string& fragment) const {
-        return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const std::string& line) {
-            return line.find(fragment) != std::string::npos;
-        }));
-    }
     int scenariosStarted(int id) const {
         return logged("scenarioStart: scenario " + std::to_string(id) + " ");
     }
 
     static int audioCalls(engine::AudioCall::Kind kind, int id) {
-        const std::string file = "se" + std::to_string(id) + ".wav";
-        const auto& record = engine::AudioEngine::getRecord();
-        return static_cast<int>(std::count_if(
-            record.begin(), record.end(),
-            [&](const engine::AudioCall& call) { return call.kind == kind && call.path.ends_with(file); }));
+        return GameTest::audioCalls(kind, indexedName("se%02d.wav", id));
     }
-
-    GameHarness game;
-    std::vector<std::string> log;
-
-private:
-    engine::LogLevel previousLevel_ = engine::LogLevel::Info;
-    engine::LogSink previousSink_;
 };

@@ -10,15 +10,12 @@
 #include <algorithm>
 #include <string>
 
-#include "GameHarness.h"
-#include "app/LoadingScene.h"
-#include "app/PlayScene.h"
+#include "GameTest.h"
 #include "common/Common.h"
 #include "core/BuildSettings.h"
 #include "core/GameManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Random.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/UserDefault.h"
@@ -26,7 +23,7 @@
 #include "platform/AdfurikunStub.h"
 #include "scenes/MainScene.h"
 
-class GuestTest : public ::testing::Test {
+class GuestTest : public GameTest {
 protected:
     // 2026-12-31 19:00 local time: the device runs five hours behind UTC.
     static GameHarness::Setup localSetup() {
@@ -35,16 +32,13 @@ protected:
         return setup;
     }
 
-    GuestTest() : game(localSetup()) {}
+    GuestTest() : GameTest(localSetup()) {}
 
     void SetUp() override {
-        game.launch();
-        engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(LoadingScene::SHEET);
-        store().setBoolForKey("tutorial_end", true);
+        launchGame();
         // The wheel is open and its help seen, so its arrow and help stay off the square.
         store().setBoolForKey("release_roulette", true);
         store().setBoolForKey("is_roulette_help_dialog", true);
-        store().setBoolForKey("show_opening_talk", true);
         store().setIntegerForKey("class01_count", 1);
         store().flush();
         videoReady(true);
@@ -54,8 +48,6 @@ protected:
         engine::Random::clearQueue();
         Adfurikun::ADFMovieReward::reset();
     }
-
-    engine::UserDefault& store() { return game.store(); }
 
     // Whether the movie-reward kit has a video to play from now on.
     void videoReady(bool ready) {
@@ -71,12 +63,7 @@ protected:
     // Builds the scene of sceneId (home: the home scene; others: a plain play
     // scene) and runs its first frame.
     Common* enter(int sceneId) {
-        GameManager::getInstance()->sceneId = sceneId;
-        engine::Scene* scene = sceneId == SceneId::Home ? MainScene::createScene() : PlayScene::createScene();
-        auto* layer = dynamic_cast<Common*>(scene->getChildren().front());
-        engine::Director::getInstance()->replaceScene(scene);
-        game.advance(1.0 / 60);
-        return layer;
+        return sceneId == SceneId::Home ? enterScene(sceneId) : enterPlayScene(sceneId);
     }
 
     // A play scene under the flower's id with an empty flower layout on it.
@@ -94,18 +81,4 @@ protected:
     void runSteps(int steps) { game.advance(steps); }
     // From a fresh schedule: to half-way between step `steps` and the next.
     void runFirstSteps(int steps) { game.advance(0.1 + (steps - 1) + 0.5); }
-
-    int savedInt(const char* key, int fallback = -99) { return store().getIntegerForKey(key, fallback); }
-    bool savedBool(const char* key) { return store().getBoolForKey(key, false); }
-
-    static int effectPlays(int id) {
-        const std::string file = "se" + std::to_string(id) + ".wav";
-        const auto& record = engine::AudioEngine::getRecord();
-        return static_cast<int>(
-            std::count_if(record.begin(), record.end(), [&](const engine::AudioCall& call) {
-                return call.kind == engine::AudioCall::Kind::PlayEffect && call.path.ends_with(file);
-            }));
-    }
-
-    GameHarness game;
 };

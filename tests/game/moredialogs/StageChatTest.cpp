@@ -6,13 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "GameHarness.h"
-#include "app/LoadingScene.h"
+#include "GameTest.h"
 #include "core/GameManager.h"
 #include "core/SavedKeys.h"
 #include "engine/base/Value.h"
 #include "engine/render/Label.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/UserDefault.h"
@@ -52,13 +50,10 @@ engine::Value chatTable(int conversations, std::vector<int> stands = {0, 1}) {
 
 }  // namespace
 
-class StageChatTest : public ::testing::Test {
+class StageChatTest : public GameTest {
 protected:
     void SetUp() override {
-        game.launch();
-        engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(LoadingScene::SHEET);
-        store().setBoolForKey("tutorial_end", true);
-        store().setBoolForKey("show_opening_talk", true);
+        launchGame();
         // Keeps the promotion dialogs out of the way of the chat.
         store().setBoolForKey("show_line_dress_dialog", true);
         store().setBoolForKey("show_app_release_dialog", true);
@@ -76,16 +71,7 @@ protected:
         store().flush();
     }
 
-    engine::UserDefault& store() { return game.store(); }
-
-    MainScene* enterHome() {
-        GameManager::getInstance()->sceneId = SceneId::Home;
-        engine::Scene* scene = MainScene::createScene();
-        auto* layer = dynamic_cast<MainScene*>(scene->getChildren().front());
-        engine::Director::getInstance()->replaceScene(scene);
-        game.advance(1.0 / 60);
-        return layer;
-    }
+    MainScene* enterHome() { return enterScene<MainScene>(SceneId::Home); }
 
     // The bubbles attached to a character.
     static std::vector<engine::Node*> bubbles(engine::Node* chara) {
@@ -121,8 +107,6 @@ protected:
         }
         return out;
     }
-
-    GameHarness game;
 };
 
 struct TurnCase {

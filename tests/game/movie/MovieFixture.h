@@ -10,9 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "GameHarness.h"
-#include "app/LoadingScene.h"
-#include "app/PlayScene.h"
+#include "GameTest.h"
 #include "common/Common.h"
 #include "core/BuildSettings.h"
 #include "core/GameManager.h"
@@ -22,10 +20,8 @@
 #include "core/Settings.h"
 #include "core/Sounds.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/base/Log.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/render/Label.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/UserDefault.h"
@@ -34,23 +30,13 @@
 #include "platform/AdManager.h"
 #include "platform/AdfurikunStub.h"
 
-class MovieTest : public ::testing::Test {
+class MovieTest : public GameTest {
 protected:
     void SetUp() override {
-        previousLevel_ = engine::getLogLevel();
-        engine::setLogLevel(engine::LogLevel::Debug);
-        previousSink_ =
-            engine::setLogSink([this](engine::LogLevel, const std::string& line) { log.push_back(line); });
-        game.launch();
-        engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(LoadingScene::SHEET);
-        game.store().setBoolForKey("tutorial_end", true);
-        game.store().flush();
+        captureLog();
+        launchGame({.openingTalkSeen = false});
     }
-    void TearDown() override {
-        Adfurikun::ADFMovieReward::reset();
-        engine::setLogSink(previousSink_);
-        engine::setLogLevel(previousLevel_);
-    }
+    void TearDown() override { Adfurikun::ADFMovieReward::reset(); }
 
     // The kit with or without videos; a video is prepared a moment after.
     void videosReady(bool available) {
@@ -65,11 +51,7 @@ protected:
 
     // A play scene of the home tab, entered, with the kit's delegate on it.
     Common* enter() {
-        GameManager::getInstance()->sceneId = SceneId::Home;
-        engine::Scene* scene = PlayScene::createScene();
-        layer = dynamic_cast<Common*>(scene->getChildren().front());
-        engine::Director::getInstance()->replaceScene(scene);
-        game.advance(1.0);
+        layer = enterPlayScene(SceneId::Home, 1.0);
         engine::AudioEngine::clearRecord();
         return layer;
     }
@@ -102,27 +84,5 @@ protected:
     static int money() { return ItemCountStore::getItemCount("game_money"); }
     static std::string rewardText(int gift) { return settingText({"dialog", "movie_res"}, "d", gift); }
 
-    static int audioCalls(engine::AudioCall::Kind kind, const std::string& pathEnd = "") {
-        const auto& record = engine::AudioEngine::getRecord();
-        return static_cast<int>(
-            std::count_if(record.begin(), record.end(), [&](const engine::AudioCall& call) {
-                return call.kind == kind && call.path.ends_with(pathEnd);
-            }));
-    }
-    static int effectPlays(int id) {
-        return audioCalls(engine::AudioCall::Kind::PlayEffect, indexedName("se%02d.wav", id));
-    }
-    int logged(const std::string& fragment) const {
-        return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const std::string& line) {
-            return line.find(fragment) != line.npos;
-        }));
-    }
-
-    GameHarness game;
     Common* layer = nullptr;
-    std::vector<std::string> log;
-
-private:
-    engine::LogLevel previousLevel_ = engine::LogLevel::Info;
-    engine::LogSink previousSink_;
 };

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "GameHarness.h"
+#include "GameTest.h"
 #include "app/VisitNoticeSender.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
@@ -31,14 +31,13 @@ public:
     std::vector<int> cancelled;
 };
 
-class OfflineTest : public ::testing::Test {
+class OfflineTest : public GameTest {
 protected:
-    explicit OfflineTest(GameHarness::Setup setup = {}) : game(std::move(setup)) {}
+    explicit OfflineTest(GameHarness::Setup setup = {}) : GameTest(std::move(setup)) {}
 
     void SetUp() override {
         VisitNoticeSender::replace(&notices);
-        game.launch();
-        setBool("tutorial_end", true);
+        launchGame({.openingTalkSeen = false, .loadingSheet = false});
         setInt("class01_count", 1);
         setText("fecundity", "10");
         setText("total_count", "5000");
@@ -60,22 +59,8 @@ protected:
         game.session().enterForeground();
     }
 
-    engine::UserDefault& store() { return game.store(); }
-    void setText(const char* key, const std::string& value) {
-        store().setStringForKey(key, value);
-        store().flush();
-    }
-    void setInt(const char* key, int value) {
-        store().setIntegerForKey(key, value);
-        store().flush();
-    }
-    void setBool(const char* key, bool value) {
-        store().setBoolForKey(key, value);
-        store().flush();
-    }
     std::string text(const char* key) { return store().getStringForKey(key, "<none>"); }
     int integer(const char* key) { return store().getIntegerForKey(key, -12345); }
 
     NoticeRecorder notices;
-    GameHarness game;
 };

@@ -8,11 +8,10 @@
 #include <algorithm>
 #include <string>
 
-#include "GameHarness.h"
-#include "app/LoadingScene.h"
+#include "GameTest.h"
 #include "core/GameManager.h"
+#include "core/SceneRegistry.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionFade.h"
@@ -42,37 +41,29 @@ inline engine::Node* runningLayer() {
     return scene && !scene->getChildren().empty() ? scene->getChildren().front() : nullptr;
 }
 
-class PictureBookTest : public ::testing::Test {
+class PictureBookTest : public GameTest {
 protected:
     // A point on the page away from the skip button.
     static constexpr float PAGE_X = 320;
     static constexpr float PAGE_Y = 300;
 
     void SetUp() override {
-        game.launch();
+        launchGame();
         // Past the boot scenes' own timers, which would replace the scene.
-        game.store().setBoolForKey("show_prologue", false);
-        game.store().setBoolForKey("tutorial_end", true);
-        game.store().setBoolForKey("show_opening_talk", true);
+        store().setBoolForKey("show_prologue", false);
         // The Epilogue comes after the flower has bloomed, long after its tutorial.
-        game.store().setBoolForKey("flower_tutorial_end", true);
-        game.store().flush();
-        engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(LoadingScene::SHEET);
-    }
-
-    void setBool(const char* key, bool value) {
-        game.store().setBoolForKey(key, value);
-        game.store().flush();
+        store().setBoolForKey("flower_tutorial_end", true);
+        store().flush();
     }
 
     static engine::Scene* createBook(Book book) {
         switch (book) {
             case Book::Prologue:
-                return Prologue::createScene();
+                return SceneRegistry::create(SceneRegistry::Book::Prologue);
             case Book::Epilogue:
-                return Epilogue::createScene();
+                return SceneRegistry::create(SceneRegistry::Book::Epilogue);
             case Book::Recollection:
-                return Recollection::createScene();
+                return SceneRegistry::create(SceneRegistry::Book::Recollection);
         }
         return nullptr;
     }
@@ -106,15 +97,6 @@ protected:
         return runningLayer();
     }
 
-    static int effectPlays(int id) {
-        const std::string file = "se" + std::to_string(id) + ".wav";
-        const auto& record = engine::AudioEngine::getRecord();
-        return static_cast<int>(
-            std::count_if(record.begin(), record.end(), [&](const engine::AudioCall& call) {
-                return call.kind == engine::AudioCall::Kind::PlayEffect && call.path.ends_with(file);
-            }));
-    }
-
     // Text pictures of the page that are shown now.
     static int shownTexts(const PictureBook* book, int page) {
         int shown = 0;
@@ -123,6 +105,4 @@ protected:
         }
         return shown;
     }
-
-    GameHarness game;
 };

@@ -8,15 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "GameHarness.h"
-#include "app/LoadingScene.h"
+#include "GameTest.h"
 #include "core/GameManager.h"
 #include "core/IndexedName.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/render/Label.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/UserDefault.h"
@@ -47,31 +45,15 @@ private:
     engine::LogLevel previousLevel_ = engine::LogLevel::Info;
 };
 
-class RecordTest : public ::testing::Test {
+class RecordTest : public GameTest {
 protected:
     void SetUp() override {
-        game.launch();
+        launchGame();
         engine::AudioEngine::clearRecord();
-        engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(LoadingScene::SHEET);
-        setBool("tutorial_end", true);
-        setBool("show_opening_talk", true);
     }
 
     void TearDown() override { engine::Random::clearQueue(); }
 
-    engine::UserDefault& store() { return game.store(); }
-    void setText(const std::string& key, const std::string& value) {
-        store().setStringForKey(key.c_str(), value);
-        store().flush();
-    }
-    void setInt(const std::string& key, int value) {
-        store().setIntegerForKey(key.c_str(), value);
-        store().flush();
-    }
-    void setBool(const std::string& key, bool value) {
-        store().setBoolForKey(key.c_str(), value);
-        store().flush();
-    }
     // Classes 1 to n with one member each.
     void releaseClasses(int n) {
         for (int c = 1; c <= n; ++c) {
@@ -86,14 +68,7 @@ protected:
     }
 
     // Builds the record scene and runs it until its entry has finished.
-    RecordScene* enterRecord() {
-        GameManager::getInstance()->sceneId = SceneId::Record;
-        engine::Scene* scene = RecordScene::createScene();
-        auto* layer = dynamic_cast<RecordScene*>(scene->getChildren().front());
-        engine::Director::getInstance()->replaceScene(scene);
-        game.advance(1.0 / 60);
-        return layer;
-    }
+    RecordScene* enterRecord() { return enterScene<RecordScene>(SceneId::Record); }
 
     static std::string labelText(engine::Node* parent, int tag) {
         auto* label = dynamic_cast<engine::Label*>(parent->getChildByTag(tag));
@@ -111,13 +86,4 @@ protected:
         }
         return found;
     }
-    static int effectPlays(int id) {
-        const std::string file = "se" + std::to_string(id) + ".wav";
-        const auto& record = engine::AudioEngine::getRecord();
-        return static_cast<int>(
-            std::count_if(record.begin(), record.end(), [&](const engine::AudioCall& call) {
-                return call.kind == engine::AudioCall::Kind::PlayEffect && call.path.ends_with(file);
-            }));
-    }
-    GameHarness game;
 };

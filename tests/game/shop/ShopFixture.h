@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "GameHarness.h"
-#include "app/LoadingScene.h"
+#include "GameTest.h"
 #include "core/GameManager.h"
 #include "core/IndexedName.h"
 #include "core/ItemCountStore.h"
@@ -18,7 +17,6 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/render/Label.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/UserDefault.h"
@@ -40,32 +38,15 @@ public:
     std::vector<int> pictureDialogs;
 };
 
-class ShopTest : public ::testing::Test {
+class ShopTest : public GameTest {
 public:
     void SetUp() override {
-        game.launch();
-        engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(LoadingScene::SHEET);
-        store().setBoolForKey("tutorial_end", true);
-        store().setBoolForKey("show_opening_talk", true);
+        launchGame();
         // The first-visit dialog is a test of its own.
-        store().setBoolForKey("show_twitter_dialog", true);
-        store().flush();
+        setBool("show_twitter_dialog", true);
     }
 
-    engine::UserDefault& store() { return game.store(); }
-
-    void setInt(const char* key, int value) {
-        store().setIntegerForKey(key, value);
-        store().flush();
-    }
-    void setBool(const std::string& key, bool value) {
-        store().setBoolForKey(key.c_str(), value);
-        store().flush();
-    }
-    int savedInt(const std::string& key, int fallback = 0) {
-        return store().getIntegerForKey(key.c_str(), fallback);
-    }
-    bool savedBool(const std::string& key) { return store().getBoolForKey(key.c_str(), false); }
+    int savedInt(const std::string& key, int fallback = 0) const { return GameTest::savedInt(key, fallback); }
     static void setMoney(int amount) { ItemCountStore::setItemCount("game_money", amount); }
     static int money() { return ItemCountStore::getItemCount("game_money"); }
 
@@ -85,17 +66,7 @@ public:
     }
 
     // Builds the shop as its factory does and runs it until its entry has finished.
-    RecordingShop* enterShop() {
-        GameManager::getInstance()->sceneId = SceneId::Shop;
-        engine::Scene* scene = Common::createScene();
-        auto* layer = new RecordingShop();
-        EXPECT_TRUE(layer->init());
-        layer->autorelease();
-        scene->addChild(layer);
-        engine::Director::getInstance()->replaceScene(scene);
-        game.advance(1.0 / 60);
-        return layer;
-    }
+    RecordingShop* enterShop() { return enterLayer<RecordingShop>(SceneId::Shop); }
 
     // Shows the bottom of the scroll content (the power-up and memory grids).
     static void scrollToBottom(ShopScene* shop) {
@@ -121,15 +92,4 @@ public:
         engine::ui::Widget* holder = widget(shop->buyButton, "imgLabel");
         return holder->getChildren().empty() ? "(none)" : labelText(holder->getChildren().front());
     }
-
-    static int effectPlays(int id) {
-        const std::string file = "se" + std::to_string(id) + ".wav";
-        const auto& record = engine::AudioEngine::getRecord();
-        return static_cast<int>(
-            std::count_if(record.begin(), record.end(), [&](const engine::AudioCall& call) {
-                return call.kind == engine::AudioCall::Kind::PlayEffect && call.path.ends_with(file);
-            }));
-    }
-
-    GameHarness game;
 };

@@ -2,6 +2,7 @@
 // of one side enters, leaves or replaces the figure standing there.
 
 #include "StoryFixture.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/armature/Armature.h"
 
 namespace {

@@ -8,15 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "GameHarness.h"
-#include "app/LoadingScene.h"
-#include "app/PlayScene.h"
+#include "GameTest.h"
 #include "common/Common.h"
 #include "core/GameManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Value.h"
 #include "engine/render/Label.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/UserDefault.h"
@@ -44,17 +41,9 @@ inline engine::Value character(int actionId, int charaId, int faceId) {
                                           {"faceId", engine::Value(faceId)}});
 }
 
-class StoryTest : public ::testing::Test {
+class StoryTest : public GameTest {
 protected:
-    void SetUp() override {
-        game.launch();
-        engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(LoadingScene::SHEET);
-        store().setBoolForKey("tutorial_end", true);
-        store().setBoolForKey("show_opening_talk", true);
-        store().flush();
-    }
-
-    engine::UserDefault& store() { return game.store(); }
+    void SetUp() override { launchGame(); }
 
     // Lines numbered from 1 in the order given.
     static void setScenario(int id, const std::vector<engine::ValueMap>& lines) {
@@ -72,14 +61,7 @@ protected:
     }
 
     // The play scene of sceneId, entered (one frame has run).
-    Common* enter(int sceneId = SceneId::Class) {
-        GameManager::getInstance()->sceneId = sceneId;
-        engine::Scene* scene = PlayScene::createScene();
-        auto* layer = dynamic_cast<Common*>(scene->getChildren().front());
-        engine::Director::getInstance()->replaceScene(scene);
-        game.advance(1.0 / 60);
-        return layer;
-    }
+    Common* enter(int sceneId = SceneId::Class) { return enterPlayScene(sceneId); }
 
     // Starts scenario id on a fresh play scene, past the layer's fade-in.
     Common* play(int id, int sceneId = SceneId::Class) {
@@ -87,12 +69,6 @@ protected:
         layer->scenarioStart(id);
         game.advance(0.35);
         return layer;
-    }
-
-    static Common* runningLayer() {
-        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-        return scene && !scene->getChildren().empty() ? dynamic_cast<Common*>(scene->getChildren().front())
-                                                      : nullptr;
     }
 
     void tapStory() { ASSERT_TRUE(game.tap("btnTap")); }
@@ -129,6 +105,4 @@ protected:
         }
         return ids;
     }
-
-    GameHarness game;
 };

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 
 #include "StoryFixture.h"
+#include "app/PlayScene.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/Layout.h"
 
 namespace {

@@ -9,17 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "GameHarness.h"
-#include "app/LoadingScene.h"
+#include "GameTest.h"
 #include "common/Common.h"
 #include "core/GameManager.h"
 #include "core/IndexedName.h"
 #include "core/Settings.h"
 #include "engine/armature/Armature.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/base/Log.h"
 #include "engine/render/Label.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/UserDefault.h"
@@ -27,38 +24,21 @@
 #include "engine/ui/Helper.h"
 #include "scenes/MainScene.h"
 
-class TutorialTest : public ::testing::Test {
+class TutorialTest : public GameTest {
 protected:
     void SetUp() override {
-        previousLevel_ = engine::getLogLevel();
-        engine::setLogLevel(engine::LogLevel::Debug);
-        previousSink_ =
-            engine::setLogSink([this](engine::LogLevel, const std::string& line) { log.push_back(line); });
-        game.launch();
-        engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(LoadingScene::SHEET);
+        captureLog();
+        launchGame({.pastTutorial = false});
         GameManager::getInstance()->tutorialStep = TutorialStep::Start;
         GameManager::getInstance()->tutorialPurchaseCount = 0;
         setBool("tutorial_end", false);
-        setBool("show_opening_talk", true);
-    }
-    void TearDown() override {
-        engine::setLogSink(previousSink_);
-        engine::setLogLevel(previousLevel_);
     }
 
     // Builds the home scene as the tabs do and runs its entry.
     MainScene* enterHome() {
-        GameManager::getInstance()->sceneId = SceneId::Home;
-        engine::Scene* scene = Common::createScene();
-        auto* layer = new MainScene();
-        EXPECT_TRUE(layer->init());
-        layer->autorelease();
-        scene->addChild(layer);
-        engine::Director::getInstance()->replaceScene(scene);
-        game.advance(1.0 / 60);
+        home = enterScene<MainScene>(SceneId::Home);
         engine::AudioEngine::clearRecord();
-        home = layer;
-        return layer;
+        return home;
     }
 
     // Opens a page and lets its pop-in settle.
@@ -115,36 +95,7 @@ protected:
         }));
     }
 
-    engine::UserDefault& store() { return game.store(); }
-    void setText(const char* key, const std::string& value) {
-        store().setStringForKey(key, value);
-        store().flush();
-    }
-    void setBool(const char* key, bool value) {
-        store().setBoolForKey(key, value);
-        store().flush();
-    }
-    std::string text(const std::string& key) { return game.saved(key).value_or("<none>"); }
+    std::string text(const std::string& key) { return saved(key); }
 
-    static int effectPlays(int id) {
-        const std::string file = indexedName("se%02d.wav", id);
-        const auto& record = engine::AudioEngine::getRecord();
-        return static_cast<int>(
-            std::count_if(record.begin(), record.end(), [&](const engine::AudioCall& call) {
-                return call.kind == engine::AudioCall::Kind::PlayEffect && call.path.ends_with(file);
-            }));
-    }
-    int logged(const std::string& fragment) const {
-        return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const std::string& line) {
-            return line.find(fragment) != line.npos;
-        }));
-    }
-
-    GameHarness game;
     MainScene* home = nullptr;
-    std::vector<std::string> log;
-
-private:
-    engine::LogLevel previousLevel_ = engine::LogLevel::Info;
-    engine::LogSink previousSink_;
 };

@@ -7,14 +7,12 @@
 
 #include <string>
 
-#include "GameHarness.h"
-#include "app/LoadingScene.h"
+#include "GameTest.h"
 #include "core/BuildSettings.h"
 #include "core/GameManager.h"
 #include "dialogs/RouletteDraw.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/UserDefault.h"
@@ -27,15 +25,11 @@
 constexpr int64_t JAN_1_2027_UTC = 1798761600;
 constexpr int64_t UTC_PLUS_9 = 9 * 3600;
 
-class WheelTest : public ::testing::Test {
+class WheelTest : public GameTest {
 protected:
     void SetUp() override {
-        game.launch();
-        engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(LoadingScene::SHEET);
-        store().setBoolForKey("tutorial_end", true);
-        store().setBoolForKey("show_opening_talk", true);
-        store().setBoolForKey("is_roulette_help_dialog", true);
-        store().flush();
+        launchGame();
+        setBool("is_roulette_help_dialog", true);
     }
 
     void TearDown() override {
@@ -43,14 +37,8 @@ protected:
         Adfurikun::ADFMovieReward::reset();
     }
 
-    engine::UserDefault& store() { return game.store(); }
-
     MainScene* enterHome() {
-        GameManager::getInstance()->sceneId = SceneId::Home;
-        engine::Scene* scene = MainScene::createScene();
-        home = dynamic_cast<MainScene*>(scene->getChildren().front());
-        engine::Director::getInstance()->replaceScene(scene);
-        game.advance(1.0 / 60);
+        home = enterScene<MainScene>(SceneId::Home);
         return home;
     }
 
@@ -78,6 +66,5 @@ protected:
         }
     }
 
-    GameHarness game;
     MainScene* home = nullptr;
 };
