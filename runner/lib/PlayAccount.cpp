@@ -88,6 +88,17 @@ std::string count(double value) {
     return text;
 }
 
+std::string rateText(double rate) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f a second", rate);
+    return text;
+}
+
+// What a purchase brought: the production rate after it.
+std::string perSecond(double rate) {
+    return rate < 0 ? "" : ", now " + rateText(rate);
+}
+
 std::string plural(int64_t n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
@@ -117,8 +128,10 @@ PlayAccount::Holdings PlayAccount::readHoldings() {
     Holdings h;
     auto* store = engine::UserDefault::getInstance();
     h.count = readCountDouble(*store, "current_count");
+    h.rate = readCountDouble(*store, "fecundity");
     h.taps = store->getInteger64ForKey("tap_count", 0);
     h.productionLevel = store->getIntegerForKey("fecundity_level", 1);
+    h.tutorialOver = store->getBoolForKey("tutorial_end", false);
     for (int n = 1; n <= CLASS_COUNT; ++n) {
         h.members[n] = store->getIntegerForKey(SavedKeys::classCount(n).c_str(), 0);
         h.powerUps[n] = store->getBoolForKey(SavedKeys::classItem(n).c_str(), false);
@@ -136,6 +149,7 @@ void PlayAccount::add(Event event) {
             last.amount += event.amount;
             last.price += event.price;
             last.priceKnown = last.priceKnown && event.priceKnown;
+            last.rateAfter = event.rateAfter;
             return;
         }
     }
@@ -204,7 +218,7 @@ void PlayAccount::afterCommand() {
     for (int n = 1; n <= CLASS_COUNT; ++n) {
         const int added = now.members[n] - holdings_.members[n];
         if (added > 0) {
-            noteMembers(n, holdings_.members[n], added, price, !ranFrames);
+            noteMembers(n, holdings_.members[n], added, price, !ranFrames, now.rate);
             price = 0;
         }
         if (now.powerUps[n] && !holdings_.powerUps[n])
@@ -217,6 +231,8 @@ void PlayAccount::afterCommand() {
                          (added > 1 ? " x" + std::to_string(added) : std::string())});
         }
     }
+    if (now.tutorialOver && !holdings_.tutorialOver)
+        add({.text = "the tutorial is over"});
     if (now.productionLevel > holdings_.productionLevel)
         add({.text = "production level " + std::to_string(now.productionLevel)});
     holdings_ = std::move(now);
@@ -237,12 +253,12 @@ void PlayAccount::noteTaps(int64_t taps) {
 }
 
 // The first member of a class is its release, told on a line of its own.
-void PlayAccount::noteMembers(int n, int before, int added, double price, bool priceKnown) {
+void PlayAccount::noteMembers(int n, int before, int added, double price, bool priceKnown, double rate) {
     if (before == 0) {
         std::string text = "released class " + std::to_string(n) + quotedClassName(n);
         if (priceKnown)
             text += " for " + count(price);
-        add({.text = text});
+        add({.text = text + perSecond(rate)});
         if (--added == 0)
             return;
         price = 0;
@@ -254,6 +270,7 @@ void PlayAccount::noteMembers(int n, int before, int added, double price, bool p
     event.amount = added;
     event.price = price;
     event.priceKnown = priceKnown;
+    event.rateAfter = rate;
     add(std::move(event));
 }
 
@@ -265,7 +282,7 @@ std::string PlayAccount::describeEvent(const Event& e) {
                            std::to_string(e.subject) + quotedClassName(e.subject);
         if (e.priceKnown)
             text += " for " + count(e.price);
-        return text;
+        return text + perSecond(e.rateAfter);
     }
     return e.text;
 }
@@ -278,11 +295,9 @@ std::string PlayAccount::describe() const {
         std::snprintf(time, sizeof time, "%8.1f  ", event.time);
         out << time << describeEvent(event) << "\n";
     }
-    auto* store = engine::UserDefault::getInstance();
     std::snprintf(time, sizeof time, "%.1f", now());
-    out << "After " << time << " s: count " << count(holdings_.count);
-    std::snprintf(time, sizeof time, "%.1f", readCountDouble(*store, "fecundity"));
-    out << ", " << time << " a second; " << plural(holdings_.taps, "tap", "taps");
+    out << "After " << time << " s: count " << count(holdings_.count) << ", " << rateText(holdings_.rate)
+        << "; " << plural(holdings_.taps, "tap", "taps");
     std::string members;
     for (const auto& [n, number] : holdings_.members) {
         if (number > 0)

@@ -33,8 +33,10 @@ private:
     // The saved values a purchase or a tap changes, read between commands.
     struct Holdings {
         double count = 0;
+        double rate = 0;
         int64_t taps = 0;
         int productionLevel = 0;
+        bool tutorialOver = false;
         std::map<int, int> members;     // by class 1 to 10
         std::map<int, bool> powerUps;   // by class 1 to 10
         std::map<int, int> boostItems;  // by item 0 to 2
@@ -49,6 +51,7 @@ private:
         int64_t amount = 0;
         double price = 0;  // what members cost in all, when known
         bool priceKnown = true;
+        double rateAfter = -1;  // the production rate after a purchase
         std::string text;
     };
 
@@ -57,7 +60,7 @@ private:
     void observeFrame();
     void add(Event event);
     void noteTaps(int64_t taps);
-    void noteMembers(int n, int before, int added, double price, bool priceKnown);
+    void noteMembers(int n, int before, int added, double price, bool priceKnown, double rate);
     void noteScene(engine::Scene* scene, Common* layer);
     void noteStory(Common* layer);
     static std::string describeEvent(const Event& event);

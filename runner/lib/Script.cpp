@@ -90,6 +90,8 @@ std::string checkCommand(const ScriptCommand& c) {
         return n == 1 && numbers(0) ? "" : "expect-scene wants a scene id";
     if (c.name == "expect-node")
         return n == 1 ? "" : "expect-node wants one node name or path";
+    if (c.name == "locate")
+        return n == 1 ? "" : "locate wants one node name or path";
     if (c.name == "repeat") {
         return n == 1 && isCount(c.args[0]) ? "" : "repeat wants a whole number of rounds (1 or more)";
     }

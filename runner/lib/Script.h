@@ -14,6 +14,7 @@
 //   expect-scene N          the current scene id
 //   expect-node NAME        a visible node of that name or path exists
 //   dump                    print the node tree
+//   locate NAME             print "NAME at X Y": the design point a `tap NAME` touches
 //   screenshot FILE         write the last drawn frame as a PNG (builds with the desktop backend)
 //   account                 print what has happened since the script began (scenes, stories,
 //                           tutorial pages, taps, purchases, count and rate)

@@ -1,5 +1,6 @@
 #include "ScriptRunner.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <ostream>
 
@@ -190,6 +191,14 @@ bool ScriptRunner::execute(const ScriptCommand& c) {
         if (!session_.findVisibleNode(a[0])) {
             return fail(c, "expected a visible node '" + a[0] + "'", EXPECTATION_FAILED);
         }
+    } else if (c.name == "locate") {
+        engine::Node* node = session_.findVisibleNode(a[0]);
+        if (!node)
+            return fail(c, "locate: no visible node '" + a[0] + "'", EXPECTATION_FAILED);
+        const engine::Vec2 centre = nodeCentreInWorld(node);
+        char where[64];
+        std::snprintf(where, sizeof where, " at %.1f %.1f\n", centre.x, centre.y);
+        out_ << a[0] << where;
     } else if (c.name == "account") {
         out_ << account_->describe();
     } else if (c.name == "dump") {

@@ -25,10 +25,10 @@ set(expected_in_order
     "the home scene"
     "story: the opening talk, [0-9]+ lines?"
     "tutorial page 1"
-    "released class 1[^\n]* for [0-9,]+\n"
+    "released class 1[^\n]* for [0-9,]+, now [0-9.]+ a second\n"
     "tutorial page 2"
     "tapped 15 times"
-    "bought [0-9]+ members of class 1[^\n]* for [0-9,]+\n"
+    "bought [0-9]+ members of class 1[^\n]* for [0-9,]+, now [0-9.]+ a second\n"
     "tutorial page 3"
     "tutorial page 4"
     "tutorial page 5"
@@ -36,6 +36,7 @@ set(expected_in_order
     "the home scene"
     "story: the story of class 1, [0-9]+ lines?"
     "tutorial page 6"
+    "the tutorial is over"
     "released class 2"
     "After [0-9.]+ s: count [0-9,]+, [0-9.]+ a second; [0-9]+ taps; members: class 1 x[0-9]+, class 2 x1\n")
 set(rest "${output}")

@@ -63,7 +63,8 @@ export SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 # A player past the tutorial, so that the first tap on the home scene counts;
-# the one-time notices that would cover the tap target are marked seen.
+# the one-time notices that would cover the tap target are marked seen. The
+# same run, headless, says where the tap target stands on the home scene.
 cat >"$work/seed.script" <<'SCRIPT'
 set show_prologue bool true
 set show_opening_talk bool true
@@ -71,9 +72,16 @@ set tutorial_end bool true
 set show_line_dress_dialog bool true
 set show_app_release_dialog bool true
 set is_roulette_help_dialog bool true
+wait 5.7
+expect-scene 1
+locate tapButton
 SCRIPT
 "$tapstage" --headless --data-dir "$work/data" --assets "$assets" --script "$work/seed.script" \
   >"$work/seed.log" 2>&1 || fail "could not write the starting saved state: $(cat "$work/seed.log")"
+# Design point (x, y from the bottom) to a pixel of the half-size window (y from the top).
+read -r click_x click_y < <(awk '$1 == "tapButton" && $2 == "at" { printf "%d %d\n", $3 / 2, (1136 - $4) / 2 }' \
+  "$work/seed.log")
+[ -n "${click_y:-}" ] || fail "the headless run did not locate the tap target: $(cat "$work/seed.log")"
 
 saved_taps() {
   sqlite3 -cmd ".timeout 2000" "$work/data/savedata.sqlite" \
@@ -91,13 +99,11 @@ window="$(timeout 30 xdotool search --sync --all --onlyvisible --pid "$game_pid"
 read -r width height < <(xdotool getwindowgeometry "$window" | awk '/Geometry/ { sub("x", " ", $2); print $2 }')
 [ "$width" = 320 ] && [ "$height" = 568 ] || fail "the window is ${width}x${height}, not 320x568"
 
-# The tap target stands in the middle of the home square: design point
-# (320, 620), which is (160, 258) in this window (y counted from the top).
 # The boot scenes take a few seconds, so click until a tap is saved.
 taps=""
 for attempt in $(seq 1 90); do
   kill -0 "$game_pid" 2>/dev/null || fail "the game ended before a tap was saved"
-  timeout 5 xdotool mousemove --window "$window" 160 258 click 1 || fail "xdotool could not click"
+  timeout 5 xdotool mousemove --window "$window" "$click_x" "$click_y" click 1 || fail "xdotool could not click"
   sleep 0.5
   taps="$(saved_taps)"
   if [ -n "$taps" ] && [ "$taps" -gt 0 ]; then
@@ -109,7 +115,7 @@ before="$taps"
 
 # Three more clicks on the running home scene, three more taps.
 for _ in 1 2 3; do
-  timeout 5 xdotool mousemove --window "$window" 160 258 click 1 || fail "xdotool could not click"
+  timeout 5 xdotool mousemove --window "$window" "$click_x" "$click_y" click 1 || fail "xdotool could not click"
   sleep 0.3
 done
 sleep 0.5
@@ -123,4 +129,4 @@ wait "$game_pid"
 code=$?
 game_pid=""
 [ "$code" -eq 0 ] || fail "the game exited with code $code after SIGTERM"
-echo "window test: clicks on a real window raised tap_count from 0 to $after"
+echo "window test: clicks at ($click_x, $click_y) in a real window raised tap_count from 0 to $after"

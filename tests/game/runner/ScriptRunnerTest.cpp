@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 
 #include "GameHarness.h"
@@ -73,6 +74,18 @@ TEST_F(ScriptRunnerTest, WhileShownEndsWhenTheNodeGoesAndFailsWhenItNeverDoes) {
     EXPECT_THAT(failure, HasSubstr("line 1:"));
 }
 
+TEST_F(ScriptRunnerTest, LocatePrintsThePointThatATapTouches) {
+    ASSERT_EQ(run(std::string(HOME_WITH_CLASS_1) + "locate tapButton\n"), ScriptRunner::PASSED) << failure;
+    float x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(out.str().c_str(), "tapButton at %f %f\n", &x, &y), 2) << out.str();
+    // A touch there is a tap on the tap target.
+    game.touch(x, y);
+    EXPECT_EQ(game.saved("tap_count"), "1");
+
+    EXPECT_EQ(run("locate noSuchNode\n"), ScriptRunner::EXPECTATION_FAILED);
+    EXPECT_THAT(failure, HasSubstr("no visible node 'noSuchNode'"));
+}
+
 TEST_F(ScriptRunnerTest, TheAccountTellsScenesTapsPurchasesAndTheStateAtTheEnd) {
     ASSERT_EQ(run(std::string(HOME_WITH_CLASS_1) + "set current_count string 1000\n"
                                                    "repeat 3\n"
@@ -95,7 +108,7 @@ TEST_F(ScriptRunnerTest, TheAccountTellsScenesTapsPurchasesAndTheStateAtTheEnd) 
     // Two members one after the other are one line, with what they cost in all
     // (10 x 1.15 and 10 x 1.15 x 1.15, each without its fraction).
     EXPECT_THAT(account, HasSubstr("bought 2 members of class 1"));
-    EXPECT_THAT(account, HasSubstr(" for 24\n"));
+    EXPECT_THAT(account, HasSubstr(" for 24, now 0.3 a second\n"));
     EXPECT_THAT(account, Not(HasSubstr("released")));
     EXPECT_THAT(account, HasSubstr("s: count "));
     EXPECT_THAT(account, HasSubstr("; 3 taps; members: class 1 x3\n"));
@@ -121,7 +134,7 @@ TEST_F(ScriptRunnerTest, TheAccountTellsAReleaseAndAStoryWithItsLines) {
               ScriptRunner::PASSED)
         << failure;
     EXPECT_THAT(account, HasSubstr("released class 1"));
-    EXPECT_THAT(account, HasSubstr(" for 10\n"));
+    EXPECT_THAT(account, HasSubstr(" for 10, now 0.1 a second\n"));
     EXPECT_THAT(account, testing::ContainsRegex("story: the story of class 1, [0-9]+ lines?\n"));
     EXPECT_THAT(account, HasSubstr("members: class 1 x1\n"));
 }

@@ -61,6 +61,8 @@ TEST(Script, RejectsBadLinesWithTheirLineNumber) {
         {"repeat 2\nwait 1\n", 1},
         {"repeat 2\nwhile-shown x\nend\n", 1},
         {"repeat 2\nend\nwhile-shown x\nwait 1\n", 3},
+        {"locate\n", 1},
+        {"locate a b\n", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
