@@ -93,7 +93,9 @@ std::string checkCommand(const ScriptCommand& c) {
     if (c.name == "locate")
         return n == 1 ? "" : "locate wants one node name or path";
     if (c.name == "repeat") {
-        return n == 1 && isCount(c.args[0]) ? "" : "repeat wants a whole number of rounds (1 or more)";
+        return n == 1 && isCount(c.args[0])
+                   ? ""
+                   : "repeat wants a whole number of rounds from 1 to " + std::to_string(MAX_BLOCK_ROUNDS);
     }
     if (c.name == "while-shown")
         return n == 1 ? "" : "while-shown wants one node name or path";
