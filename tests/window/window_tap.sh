@@ -76,7 +76,7 @@ wait 5.7
 expect-scene 1
 locate tapButton
 SCRIPT
-"$tapstage" --headless --data-dir "$work/data" --assets "$assets" --script "$work/seed.script" \
+timeout 60 "$tapstage" --headless --data-dir "$work/data" --assets "$assets" --script "$work/seed.script" \
   >"$work/seed.log" 2>&1 || fail "could not write the starting saved state: $(cat "$work/seed.log")"
 # Design point (x, y from the bottom) to a pixel of the half-size window (y from the top).
 read -r click_x click_y < <(awk '$1 == "tapButton" && $2 == "at" { printf "%d %d\n", $3 / 2, (1136 - $4) / 2 }' \
@@ -86,6 +86,18 @@ read -r click_x click_y < <(awk '$1 == "tapButton" && $2 == "at" { printf "%d %d
 saved_taps() {
   sqlite3 -cmd ".timeout 2000" "$work/data/savedata.sqlite" \
     "select value from kv where key='tap_count'" 2>/dev/null
+}
+# The saved count once no click is still on its way (two reads a second apart agree).
+settled_taps() {
+  local last now
+  last="$(saved_taps)"
+  for _ in $(seq 1 10); do
+    sleep 1
+    now="$(saved_taps)"
+    [ "$now" = "$last" ] && break
+    last="$now"
+  done
+  echo "$now"
 }
 
 # Half the device frame: a 320 x 568 window. At most two minutes of real play.
@@ -99,9 +111,13 @@ window="$(timeout 30 xdotool search --sync --all --onlyvisible --pid "$game_pid"
 read -r width height < <(xdotool getwindowgeometry "$window" | awk '/Geometry/ { sub("x", " ", $2); print $2 }')
 [ "$width" = 320 ] && [ "$height" = 568 ] || fail "the window is ${width}x${height}, not 320x568"
 
-# The boot scenes take a few seconds, so click until a tap is saved.
+# The boot scenes take a few seconds, so click until a tap is saved (for at
+# most a minute: every step here has a bound, so the test ends by itself).
 taps=""
-for attempt in $(seq 1 90); do
+attempt=0
+deadline=$((SECONDS + 60))
+while [ "$SECONDS" -lt "$deadline" ]; do
+  attempt=$((attempt + 1))
   kill -0 "$game_pid" 2>/dev/null || fail "the game ended before a tap was saved"
   timeout 5 xdotool mousemove --window "$window" "$click_x" "$click_y" click 1 || fail "xdotool could not click"
   sleep 0.5
@@ -111,15 +127,14 @@ for attempt in $(seq 1 90); do
   fi
 done
 [ -n "$taps" ] && [ "$taps" -gt 0 ] || fail "tap_count did not rise after $attempt clicks (saved: '${taps:-none}')"
-before="$taps"
+before="$(settled_taps)"
 
 # Three more clicks on the running home scene, three more taps.
 for _ in 1 2 3; do
   timeout 5 xdotool mousemove --window "$window" "$click_x" "$click_y" click 1 || fail "xdotool could not click"
   sleep 0.3
 done
-sleep 0.5
-after="$(saved_taps)"
+after="$(settled_taps)"
 [ "$after" -eq $((before + 3)) ] || fail "three clicks took tap_count from $before to $after"
 
 # Asked to stop, the game leaves its window and ends cleanly.
