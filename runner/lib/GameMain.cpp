@@ -160,6 +160,8 @@ int runGameMain(int argc, const char* const* argv, std::ostream& out, std::ostre
     } else if (options.scriptFile.empty()) {
         runUntilInterrupted(session);
     }
+    if (options.dumpAtEnd)
+        out << session.dumpTree();
     if (!options.screenshotFile.empty()) {
         std::string shotError;
         if (saveScreenshot(options.screenshotFile, shotError)) {

@@ -56,6 +56,8 @@ bool GameSession::launch(std::string& error) {
 
 void GameSession::runFrame(float dt) {
     Director::getInstance()->mainLoop(dt);
+    if (frameObserver_)
+        frameObserver_();
 }
 
 void GameSession::advance(double seconds) {

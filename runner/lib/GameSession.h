@@ -5,6 +5,7 @@
 // command-line game, the scripted-play runner and the test harness all drive
 // the game through this class.
 
+#include <functional>
 #include <string>
 
 #include "engine/base/Geometry.h"
@@ -35,6 +36,8 @@ public:
     // (fractions of a frame carry over to the next call).
     void advance(double seconds);
     void runFrame(float dt);
+    // Called after every frame (empty: none), e.g. to follow what the game does.
+    void setFrameObserver(std::function<void()> observer) { frameObserver_ = std::move(observer); }
 
     void enterBackground();
     void enterForeground();
@@ -60,6 +63,7 @@ private:
     bool inBackground_ = false;
     double pendingTime_ = 0;
     int nextTouchId_ = 0;
+    std::function<void()> frameObserver_;
 };
 
 // World-space centre of a node's content.

@@ -53,6 +53,7 @@ std::string optionsUsage() {
            "  --script FILE       run scripted play from FILE (exit 0: all expectations held,\n"
            "                      1: one failed, 2: bad script)\n"
            "  --screenshot FILE   when the run ends (after --seconds), write the last frame as a PNG\n"
+           "  --dump              when the run ends, print the node tree of the running scene\n"
            "  --log-level LEVEL   debug, info, warn, error or off (default info)\n"
            "  --help              this text\n";
 }
@@ -76,6 +77,8 @@ bool parseOptions(int argc, const char* const argv[], Options& out, std::string&
             out.help = true;
         } else if (arg == "--headless") {
             out.headless = true;
+        } else if (arg == "--dump") {
+            out.dumpAtEnd = true;
         } else if (arg == "--data-dir") {
             if (!value(out.dataDir))
                 return false;

@@ -15,6 +15,8 @@ struct Options {
     float windowScale = 0;
     // A PNG of the last frame, written when the run ends (after --seconds).
     std::string screenshotFile;
+    // Print the running scene's node tree when the run ends.
+    bool dumpAtEnd = false;
     std::string dataDir;
     std::string assetsDir;
     engine::Size frame{640, 1136};

@@ -14,6 +14,16 @@ bool isNumber(const std::string& text) {
     return end && *end == '\0';
 }
 
+bool isCount(const std::string& text) {
+    char* end = nullptr;
+    long value = std::strtol(text.c_str(), &end, 10);
+    return !text.empty() && end && *end == '\0' && value >= 1 && value <= MAX_BLOCK_ROUNDS;
+}
+
+bool opensBlock(const ScriptCommand& c) {
+    return c.name == "repeat" || c.name == "while-shown";
+}
+
 std::string trim(const std::string& text) {
     size_t begin = text.find_first_not_of(" \t\r");
     if (begin == std::string::npos)
@@ -40,7 +50,8 @@ std::string checkCommand(const ScriptCommand& c) {
         return n == 2 && numbers(0) ? "" : "touch wants X Y";
     if (c.name == "swipe")
         return n == 5 && numbers(0) ? "" : "swipe wants X1 Y1 X2 Y2 SECONDS";
-    if (c.name == "background" || c.name == "foreground" || c.name == "dump") {
+    if (c.name == "background" || c.name == "foreground" || c.name == "dump" || c.name == "account" ||
+        c.name == "end") {
         return n == 0 ? "" : c.name + " takes no arguments";
     }
     if (c.name == "clock") {
@@ -79,6 +90,15 @@ std::string checkCommand(const ScriptCommand& c) {
         return n == 1 && numbers(0) ? "" : "expect-scene wants a scene id";
     if (c.name == "expect-node")
         return n == 1 ? "" : "expect-node wants one node name or path";
+    if (c.name == "locate")
+        return n == 1 ? "" : "locate wants one node name or path";
+    if (c.name == "repeat") {
+        return n == 1 && isCount(c.args[0])
+                   ? ""
+                   : "repeat wants a whole number of rounds from 1 to " + std::to_string(MAX_BLOCK_ROUNDS);
+    }
+    if (c.name == "while-shown")
+        return n == 1 ? "" : "while-shown wants one node name or path";
     if (c.name == "screenshot")
         return c.rest.empty() ? "screenshot wants a FILE to write" : "";
     return "unknown command '" + c.name + "'";
@@ -88,6 +108,13 @@ std::string checkCommand(const ScriptCommand& c) {
 
 ScriptParseResult parseScript(const std::string& text) {
     ScriptParseResult result;
+    auto reject = [&result](const std::string& problem, int line) {
+        result.error = problem;
+        result.errorLine = line;
+        result.commands.clear();
+        return result;
+    };
+    std::vector<int> openBlocks;
     std::istringstream in(text);
     std::string raw;
     int lineNumber = 0;
@@ -108,13 +135,23 @@ ScriptParseResult parseScript(const std::string& text) {
             command.args.push_back(word);
         }
         std::string problem = checkCommand(command);
-        if (!problem.empty()) {
-            result.error = problem;
-            result.errorLine = lineNumber;
-            result.commands.clear();
-            return result;
+        if (!problem.empty())
+            return reject(problem, lineNumber);
+        const int index = static_cast<int>(result.commands.size());
+        if (opensBlock(command)) {
+            openBlocks.push_back(index);
+        } else if (command.name == "end") {
+            if (openBlocks.empty())
+                return reject("end without repeat or while-shown", lineNumber);
+            command.match = openBlocks.back();
+            result.commands[openBlocks.back()].match = index;
+            openBlocks.pop_back();
         }
         result.commands.push_back(std::move(command));
+    }
+    if (!openBlocks.empty()) {
+        const ScriptCommand& open = result.commands[openBlocks.back()];
+        return reject(open.name + " has no end", open.line);
     }
     return result;
 }

@@ -14,7 +14,15 @@
 //   expect-scene N          the current scene id
 //   expect-node NAME        a visible node of that name or path exists
 //   dump                    print the node tree
+//   locate NAME             print "NAME at X Y": the design point a `tap NAME` touches
 //   screenshot FILE         write the last drawn frame as a PNG (builds with the desktop backend)
+//   account                 print what has happened since the script began (scenes, stories,
+//                           tutorial pages, taps, purchases, count and rate)
+//
+// Blocks, closed by `end` and nestable:
+//   repeat N                the block N times
+//   while-shown NAME        the block again and again while a visible node NAME exists (at
+//                           most MAX_BLOCK_ROUNDS rounds, so that a stuck game fails the script)
 
 #include <string>
 #include <vector>
@@ -24,7 +32,11 @@ struct ScriptCommand {
     std::string name;
     std::vector<std::string> args;  // split at blanks; `rest` keeps the text after the first word
     std::string rest;
+    // For `repeat`, `while-shown` and `end`: the index of the matching command.
+    int match = -1;
 };
+
+constexpr int MAX_BLOCK_ROUNDS = 1000;
 
 struct ScriptParseResult {
     std::vector<ScriptCommand> commands;
@@ -32,5 +44,6 @@ struct ScriptParseResult {
     int errorLine = 0;
 };
 
-// Checks every command and its arguments before anything runs.
+// Checks every command and its arguments, and pairs every block with its
+// `end`, before anything runs.
 ScriptParseResult parseScript(const std::string& text);

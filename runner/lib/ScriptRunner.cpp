@@ -1,5 +1,6 @@
 #include "ScriptRunner.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <ostream>
 
@@ -70,12 +71,55 @@ ScriptRunner::Result ScriptRunner::run(const std::string& scriptText) {
         out_ << failure_ << "\n";
         return BAD_SCRIPT;
     }
-    for (const ScriptCommand& command : parsed.commands) {
-        if (!execute(command)) {
-            return result_;
+    account_ = std::make_unique<PlayAccount>();
+    session_.setFrameObserver([this] { account_->afterFrame(); });
+    Result result = runCommands(parsed.commands);
+    session_.setFrameObserver(nullptr);
+    return result;
+}
+
+ScriptRunner::Result ScriptRunner::runCommands(const std::vector<ScriptCommand>& commands) {
+    std::vector<int> rounds(commands.size(), 0);
+    size_t next = 0;
+    while (next < commands.size()) {
+        const ScriptCommand& command = commands[next];
+        if (command.name == "end") {
+            next = static_cast<size_t>(command.match);
+            continue;
         }
+        if (command.match >= 0) {
+            bool enter = false;
+            if (!enterBlock(command, rounds[next], enter))
+                return result_;
+            next = enter ? next + 1 : static_cast<size_t>(command.match) + 1;
+            continue;
+        }
+        if (!execute(command))
+            return result_;
+        if (command.name == "set") {
+            account_->acceptSavedState();
+        } else {
+            account_->afterCommand();
+        }
+        ++next;
     }
     return PASSED;
+}
+
+bool ScriptRunner::enterBlock(const ScriptCommand& c, int& rounds, bool& enter) {
+    if (c.name == "repeat") {
+        enter = rounds < std::atoi(c.args[0].c_str());
+    } else {
+        enter = session_.findVisibleNode(c.args[0]) != nullptr;
+        if (enter && rounds >= MAX_BLOCK_ROUNDS) {
+            return fail(
+                c, "'" + c.args[0] + "' still shown after " + std::to_string(MAX_BLOCK_ROUNDS) + " rounds",
+                EXPECTATION_FAILED);
+        }
+    }
+    // Leaving resets the rounds, so that a block nested in another starts afresh each time.
+    rounds = enter ? rounds + 1 : 0;
+    return true;
 }
 
 bool ScriptRunner::fail(const ScriptCommand& command, const std::string& message, Result result) {
@@ -147,6 +191,16 @@ bool ScriptRunner::execute(const ScriptCommand& c) {
         if (!session_.findVisibleNode(a[0])) {
             return fail(c, "expected a visible node '" + a[0] + "'", EXPECTATION_FAILED);
         }
+    } else if (c.name == "locate") {
+        engine::Node* node = session_.findVisibleNode(a[0]);
+        if (!node)
+            return fail(c, "locate: no visible node '" + a[0] + "'", EXPECTATION_FAILED);
+        const engine::Vec2 centre = nodeCentreInWorld(node);
+        char where[64];
+        std::snprintf(where, sizeof where, " at %.1f %.1f\n", centre.x, centre.y);
+        out_ << a[0] << where;
+    } else if (c.name == "account") {
+        out_ << account_->describe();
     } else if (c.name == "dump") {
         out_ << session_.dumpTree();
     } else if (c.name == "screenshot") {

@@ -2,8 +2,11 @@
 // Runs a parsed script against a live game session.
 
 #include <iosfwd>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "PlayAccount.h"
 #include "Script.h"
 
 class GameSession;
@@ -16,9 +19,14 @@ public:
 
     // Runs every command; stops at the first failed expectation or bad command.
     Result run(const std::string& scriptText);
+    // What the last run did (empty before a run).
+    std::string describeAccount() const { return account_ ? account_->describe() : ""; }
     const std::string& getFailure() const { return failure_; }
 
 private:
+    Result runCommands(const std::vector<ScriptCommand>& commands);
+    // Where the program goes after a block's opening command: into the block or past its end.
+    bool enterBlock(const ScriptCommand& command, int& rounds, bool& enter);
     bool execute(const ScriptCommand& command);
     bool fail(const ScriptCommand& command, const std::string& message, Result result);
 
@@ -26,6 +34,7 @@ private:
     std::ostream& out_;
     std::string failure_;
     Result result_ = PASSED;
+    std::unique_ptr<PlayAccount> account_;
 };
 
 // The last drawn frame as a PNG at `file`; false (with the reason) when it

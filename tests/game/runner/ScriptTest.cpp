@@ -34,10 +34,35 @@ TEST(Script, RejectsBadLinesWithTheirLineNumber) {
         int line;
     };
     const Case cases[] = {
-        {"wait\n", 1},          {"wait soon\n", 1},         {"wait 1\nfly away\n", 2}, {"touch 1\n", 1},
-        {"swipe 1 2 3 4\n", 1}, {"clock 5\n", 1},           {"clock +x\n", 1},         {"random\n", 1},
-        {"set k int\n", 1},     {"set k int many\n", 1},    {"set k bool yes\n", 1},   {"set k long 5\n", 1},
-        {"expect k\n", 1},      {"expect-scene home\n", 1}, {"background now\n", 1},   {"\n\n# c\ntap\n", 4},
+        {"wait\n", 1},
+        {"wait soon\n", 1},
+        {"wait 1\nfly away\n", 2},
+        {"touch 1\n", 1},
+        {"swipe 1 2 3 4\n", 1},
+        {"clock 5\n", 1},
+        {"clock +x\n", 1},
+        {"random\n", 1},
+        {"set k int\n", 1},
+        {"set k int many\n", 1},
+        {"set k bool yes\n", 1},
+        {"set k long 5\n", 1},
+        {"expect k\n", 1},
+        {"expect-scene home\n", 1},
+        {"background now\n", 1},
+        {"\n\n# c\ntap\n", 4},
+        {"repeat\n", 1},
+        {"repeat 0\nend\n", 1},
+        {"repeat 2.5\nend\n", 1},
+        {"repeat 1001\nend\n", 1},
+        {"while-shown\nend\n", 1},
+        {"account now\n", 1},
+        {"wait 1\nend\n", 2},
+        {"end 3\n", 1},
+        {"repeat 2\nwait 1\n", 1},
+        {"repeat 2\nwhile-shown x\nend\n", 1},
+        {"repeat 2\nend\nwhile-shown x\nwait 1\n", 3},
+        {"locate\n", 1},
+        {"locate a b\n", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -46,6 +71,23 @@ TEST(Script, RejectsBadLinesWithTheirLineNumber) {
         EXPECT_EQ(parsed.errorLine, c.line);
         EXPECT_TRUE(parsed.commands.empty());
     }
+}
+
+TEST(Script, PairsEveryBlockWithItsEnd) {
+    auto parsed = parseScript(
+        "repeat 3\n"
+        "  while-shown btnTap\n"
+        "    tap btnTap\n"
+        "  end\n"
+        "  account\n"
+        "end\n");
+    ASSERT_EQ(parsed.error, "");
+    ASSERT_EQ(parsed.commands.size(), 6u);
+    EXPECT_EQ(parsed.commands[0].match, 5);
+    EXPECT_EQ(parsed.commands[5].match, 0);
+    EXPECT_EQ(parsed.commands[1].match, 3);
+    EXPECT_EQ(parsed.commands[3].match, 1);
+    EXPECT_EQ(parsed.commands[2].match, -1);
 }
 
 TEST(Script, SavedValuesMatchByTextNumberOrBool) {
