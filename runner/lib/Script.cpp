@@ -79,6 +79,8 @@ std::string checkCommand(const ScriptCommand& c) {
         return n == 1 && numbers(0) ? "" : "expect-scene wants a scene id";
     if (c.name == "expect-node")
         return n == 1 ? "" : "expect-node wants one node name or path";
+    if (c.name == "host")
+        return n == 1 ? "" : "host wants the name of one host callback";
     if (c.name == "screenshot")
         return c.rest.empty() ? "screenshot wants a FILE to write" : "";
     return "unknown command '" + c.name + "'";

@@ -8,6 +8,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/storage/UserDefault.h"
+#include "platform/HostCallbacks.h"
 
 #ifdef TAPSTAGE_DESKTOP
 #include "engine/desktop/Screenshot.h"
@@ -147,6 +148,9 @@ bool ScriptRunner::execute(const ScriptCommand& c) {
         if (!session_.findVisibleNode(a[0])) {
             return fail(c, "expected a visible node '" + a[0] + "'", EXPECTATION_FAILED);
         }
+    } else if (c.name == "host") {
+        if (!host::fireHostCallback(a[0]))
+            return fail(c, "host: no callback '" + a[0] + "'", BAD_SCRIPT);
     } else if (c.name == "dump") {
         out_ << session_.dumpTree();
     } else if (c.name == "screenshot") {

@@ -26,6 +26,8 @@ protected:
         engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(LoadingScene::SHEET);
         store().setBoolForKey("tutorial_end", true);
         store().setBoolForKey("show_opening_talk", true);
+        // The wheel's help, which would cover the square, is a test of its own.
+        store().setBoolForKey("is_roulette_help_dialog", true);
         store().flush();
     }
 

@@ -19,10 +19,11 @@ TEST(Script, AcceptsEveryCommandAndSkipsComments) {
         "expect current_count 12 34\n"
         "expect-scene 1\n"
         "expect-node tapButton\n"
+        "host postShareNotification\n"
         "\n"
         "dump\n");
     ASSERT_EQ(parsed.error, "");
-    ASSERT_EQ(parsed.commands.size(), 17u);
+    ASSERT_EQ(parsed.commands.size(), 18u);
     EXPECT_EQ(parsed.commands[0].line, 2);
     EXPECT_EQ(parsed.commands[1].args[0], "header/btnHelp");
     EXPECT_EQ(parsed.commands[10].rest, "current_count string 12 34");
@@ -38,6 +39,7 @@ TEST(Script, RejectsBadLinesWithTheirLineNumber) {
         {"swipe 1 2 3 4\n", 1}, {"clock 5\n", 1},           {"clock +x\n", 1},         {"random\n", 1},
         {"set k int\n", 1},     {"set k int many\n", 1},    {"set k bool yes\n", 1},   {"set k long 5\n", 1},
         {"expect k\n", 1},      {"expect-scene home\n", 1}, {"background now\n", 1},   {"\n\n# c\ntap\n", 4},
+        {"host\n", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
