@@ -133,6 +133,30 @@ TEST_F(WheelTest, TheFirstHelpCloseOverAnOpenWheelOpensNoSecondOne) {
     EXPECT_EQ(dialogCount("dialogRouletteResult"), 1);
 }
 
+// The same player threw today from the wheel button and meets the help at the
+// next entry: its first close is no second free throw.
+TEST_F(WheelTest, TheFirstHelpCloseAfterTodaysThrowOpensNoWheel) {
+    store().setBoolForKey("is_roulette_help_dialog", false);
+    store().setBoolForKey("release_roulette", true);
+    store().setStringForKey("daily_free_roulette_date", TODAY);
+    store().setIntegerForKey("daily_roulette_count", 1);
+    store().flush();
+    enterHome();
+    game.advance(0.5);
+    ASSERT_TRUE(game.tap("dialogRouletteHelp/imgDialog/btnClose"));
+    EXPECT_TRUE(store().getBoolForKey("is_roulette_help_dialog", false));
+    game.advance(0.5);
+    EXPECT_EQ(dialogCount("dialogRoulette"), 0);
+    EXPECT_EQ(dialogCount("dialogRouletteHelp"), 0);
+
+    // On a later day the button opens the day's free throw as ever.
+    engine::Clock::advance(24 * 3600);
+    ASSERT_TRUE(game.tap("btnHomeRoulette"));
+    game.advance(0.5);
+    EXPECT_EQ(dialogCount("dialogRoulette"), 1);
+    EXPECT_EQ(store().getIntegerForKey("daily_roulette_count", -1), 0);
+}
+
 // A wheel that is closing is no longer the open one: a wheel asked for
 // during its fade (a reward video's return, say) opens.
 TEST_F(WheelTest, AWheelClosingMakesRoomForTheNext) {
