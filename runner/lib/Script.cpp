@@ -99,6 +99,8 @@ std::string checkCommand(const ScriptCommand& c) {
     }
     if (c.name == "while-shown")
         return n == 1 ? "" : "while-shown wants one node name or path";
+    if (c.name == "host")
+        return n == 1 ? "" : "host wants the name of one host callback";
     if (c.name == "screenshot")
         return c.rest.empty() ? "screenshot wants a FILE to write" : "";
     return "unknown command '" + c.name + "'";

@@ -9,6 +9,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/storage/UserDefault.h"
+#include "platform/HostCallbacks.h"
 
 #ifdef TAPSTAGE_DESKTOP
 #include "engine/desktop/Screenshot.h"
@@ -201,6 +202,9 @@ bool ScriptRunner::execute(const ScriptCommand& c) {
         out_ << a[0] << where;
     } else if (c.name == "account") {
         out_ << account_->describe();
+    } else if (c.name == "host") {
+        if (!host::fireHostCallback(a[0]))
+            return fail(c, "host: no callback '" + a[0] + "'", BAD_SCRIPT);
     } else if (c.name == "dump") {
         out_ << session_.dumpTree();
     } else if (c.name == "screenshot") {

@@ -1,7 +1,7 @@
 #pragma once
 // A plain play scene: the frame of Common (header, count tick, music, timers)
-// and, under a tab's scene id, the tab bar, with no content of its own. The
-// loading scene and the tabs go here until the scenes of their own exist.
+// and, under a tab's scene id, the tab bar, with no content of its own: what
+// a scene id without a scene class of its own gets.
 
 #include "common/Common.h"
 

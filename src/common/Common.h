@@ -13,7 +13,7 @@
 // Its parts live in files by concern: CommonBase.cpp (frame), CommonHeader.cpp
 // (header and count tick), CommonEconomy.cpp (rate, prices, spending),
 // CommonFormat.cpp (number texts and labels), CommonMovieReward.cpp (the kit's
-// callbacks), and one file per feature that later fills its operations in.
+// and the host's callbacks), and one file per feature (the sections below).
 
 #include <cstdint>
 #include <string>
@@ -163,6 +163,8 @@ public:
     // Entry and exit hooks: the engine's handling only; scenes call these first.
     void onEnterTransitionDidFinish() override;
     void onExit() override;
+    // The scene is being left: the boost and wheel countdowns stop here.
+    void onExitTransitionDidStart() override;
 
     // --- frame (CommonBase.cpp) ----------------------------------------------
     void imagePreload();
@@ -234,9 +236,12 @@ public:
     void finishedPlaying(const std::string& appId) override;
     void failedPlaying(const std::string& appId) override;
     void adClose(const std::string& appId) override;
+    // The host's callbacks: a reward video has ended ("movie_show"); the share
+    // sheet has closed ("share_callback", which the shop's share boost waits for).
     static void movieAdsCallBack();
+    static void postShareCallBack();
 
-    // --- operations that their features fill in later ------------------------
+    // --- countdowns, guests, the reward, reincarnation, badges ----------------
     void boostItemTimeCount(float dt);          // CommonBoost.cpp
     void rouletteCountdown(float dt);           // CommonBoost.cpp
     void guestCountDown(float dt);              // CommonGuests.cpp
@@ -514,6 +519,11 @@ public:
     engine::ui::Button* facebookButton = nullptr;
 
 private:
+    // (CommonGuests.cpp) The home tab's guest badge goes.
+    void removeHomeGuestBadge();
+    // After a return: the visit that the time away ended ("guest_now" false,
+    // "will_enter_hide_guest" set) ends on this scene too.
+    void endVisitThatEndedWhileAway();
     void registerObservers();
     void startGuestTimers();
     void wireHeaderButton(engine::ui::Button* button, void (Common::*open)());

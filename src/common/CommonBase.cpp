@@ -108,6 +108,15 @@ void Common::onExit() {
     engine::Layer::onExit();
 }
 
+void Common::onExitTransitionDidStart() {
+    // The next scene picks both countdowns up from the saved seconds as soon
+    // as it is built; this scene's must not go on beside them during a fade
+    // (the reincarnation's 2 s), or a boost would lose those seconds twice.
+    unschedule("boostItemTimeCount");
+    unschedule("rouletteCountdown");
+    engine::Layer::onExitTransitionDidStart();
+}
+
 void Common::imagePreload() {
     static const std::vector<const char*> none;
     static const std::vector<const char*> home = {

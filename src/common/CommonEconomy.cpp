@@ -17,6 +17,29 @@
 #include "engine/storage/UserDefault.h"
 #include "engine/ui/Helper.h"
 
+namespace {
+
+// The factor of the running boost. A saved key that the settings have no
+// boost for (a damaged save) counts as no boost, reported once, instead of a
+// factor of 0 that would stop all production.
+double runningBoostFactor(int boostKey) {
+    static int reportedKey = NO_BOOST_KEY;
+    if (boostKey == NO_BOOST_KEY) {
+        return 1;
+    }
+    if (!settingExists("item", "boost", boostKey)) {
+        if (boostKey != reportedKey) {
+            reportedKey = boostKey;
+            engine::logWarn("Common: the saved boost %d is none of the settings' boosts; counted as no boost",
+                            boostKey);
+        }
+        return 1;
+    }
+    return settingDouble("item", "boost", boostKey, "effect_mag");
+}
+
+}  // namespace
+
 void Common::updateFecundity() {
     double sum = 0;
     for (int i = 1; i <= CLASS_COUNT; ++i) {
@@ -32,9 +55,7 @@ void Common::updateFecundity() {
     const double bonus = settingDouble("production", level, "bonus");
     const int reincarnations = keyValueStore->getIntegerForKey("reincarnation", 0);
     const double reincarnationFactor = 1 + reincarnations * static_cast<double>(REINCARNATION_BONUS);
-    const int boostKey = keyValueStore->getIntegerForKey("is_boost_key", NO_BOOST_KEY);
-    const double boost =
-        boostKey != NO_BOOST_KEY ? settingDouble("item", "boost", boostKey, "effect_mag") : 1;
+    const double boost = runningBoostFactor(keyValueStore->getIntegerForKey("is_boost_key", NO_BOOST_KEY));
     const double wheel = keyValueStore->getBoolForKey("is_roulette_boost", false)
                              ? keyValueStore->getDoubleForKey("roulette_mag", 1)
                              : 1;

@@ -126,11 +126,32 @@ void Common::guestGoHomeCountDown(float) {
     if (GameManager::getInstance()->sceneId == SceneId::Home) {
         hideGuest();
     } else {
-        keyValueStore->setBoolForKey("tab_batch_home", false);
-        if (homeTabButton != nullptr) {
-            homeTabButton->removeAllChildren();
-        }
-        keyValueStore->flush();
+        removeHomeGuestBadge();
+    }
+    startGuestCountDown();
+}
+
+void Common::removeHomeGuestBadge() {
+    keyValueStore->setBoolForKey("tab_batch_home", false);
+    if (homeTabButton != nullptr) {
+        homeTabButton->removeAllChildren();
+    }
+    keyValueStore->flush();
+}
+
+void Common::endVisitThatEndedWhileAway() {
+    // The offline progress has ended the visit in the saved state; what this
+    // scene still shows of it, and its go-home countdown, end now.
+    if (GameManager::getInstance()->sceneId == SceneId::Home && square != nullptr &&
+        square->getChildByTag(TAG_HOME_GUEST) != nullptr) {
+        hideGuest();
+        return;
+    }
+    unschedule(GO_HOME_TIMER);
+    keyValueStore->setIntegerForKey("guest_gohome_sec", GUEST_STAY_STEPS);
+    keyValueStore->flush();
+    if (GameManager::getInstance()->sceneId != SceneId::Home) {
+        removeHomeGuestBadge();
     }
     startGuestCountDown();
 }

@@ -206,6 +206,10 @@ void Common::updateNaviBarLabel(float dt) {
             } else {
                 addBatch(SceneId::Home);
             }
+        } else if (keyValueStore->getBoolForKey("tutorial_end", false) &&
+                   keyValueStore->getBoolForKey("will_enter_hide_guest", false)) {
+            keyValueStore->setBoolForKey("will_enter_hide_guest", false);
+            endVisitThatEndedWhileAway();
         }
         if (manager->sceneId == SceneId::Flower) {
             center->postNotification("init_guest");

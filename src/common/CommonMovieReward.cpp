@@ -1,5 +1,6 @@
 // The movie-reward kit's callbacks: the game pauses while a kit video plays,
 // and every close ends, a little later, in the one "movie_show" notification.
+// Also the host's static callbacks, which turn its events into notifications.
 
 #include "common/Common.h"
 #include "engine/actions/CallFunc.h"
@@ -40,4 +41,9 @@ void Common::adClose(const std::string& appId) {
 void Common::movieAdsCallBack() {
     engine::logDebug("movie callback");
     engine::NotificationCenter::getInstance()->postNotification("movie_show");
+}
+
+void Common::postShareCallBack() {
+    engine::logDebug("share callback");
+    engine::NotificationCenter::getInstance()->postNotification("share_callback");
 }

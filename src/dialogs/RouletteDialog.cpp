@@ -94,10 +94,16 @@ double Common::getMagnification(float angle) {
 }
 
 void Common::createRouletteDialog() {
+    // One wheel at a time: a second one (from the help that the open wheel's
+    // help button showed, say) would be a second throw on the same count.
+    if (getChildByTag(TAG_ROULETTE_DIALOG) != nullptr) {
+        engine::logInfo("Common: a wheel is open already; no second one");
+        return;
+    }
     Sounds::playBgm(WHEEL_MUSIC, true);
     engine::ui::Widget* root = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(WHEEL_LAYOUT);
     positionFillDefference(root);
-    addChild(root, Z_POPUP);
+    addChild(root, Z_POPUP, TAG_ROULETTE_DIALOG);
     showDialog(root, POP_SECONDS);
     engine::ui::Widget* panel = wheelChild(root, "imgDialog");
     if (panel == nullptr) {
@@ -161,6 +167,7 @@ void Common::createRouletteDialog() {
                     Sounds::playSE(20);
                     // Dead during the fade, so a second press cannot close twice.
                     close->setEnabled(false);
+                    root->setTag(-1);
                     hideDialog(root);
                 }
             });
@@ -221,6 +228,7 @@ void Common::createRouletteDialog() {
         }));
         steps.push_back(engine::DelayTime::create(RESULT_PAUSE_SECONDS));
         steps.push_back(engine::CallFunc::create([this, root, draw] {
+            root->setTag(-1);
             hideDialog(root);
             createRouletteResultDialog(static_cast<float>(draw.multiplier));
         }));

@@ -8,6 +8,8 @@
 // Nodes of the wheel and its dialogs.
 constexpr int TAG_TIME_LABEL = 2532;
 constexpr int TAG_ROULETTE_TIMEOUT_DIALOG = 4040;
+// The open wheel; a wheel that is closing carries no tag.
+constexpr int TAG_ROULETTE_DIALOG = 4041;
 constexpr int Z_BOOST_EFFECT = 551;
 constexpr int Z_TIME_OUT_LABEL = 13;
 constexpr int ROULETTE_SEGMENTS = 8;

@@ -1,5 +1,6 @@
 // The wheel's help: what the wheel gives. Its first close opens the wheel,
-// which is how a player meets the wheel at the end of the tutorial.
+// which is how a player meets the wheel at the end of the tutorial, unless
+// today's throw has been made already.
 
 #include "common/Common.h"
 #include "core/Sounds.h"
@@ -50,7 +51,13 @@ void Common::createRouletteHelpDialog() {
         if (!keyValueStore->getBoolForKey("is_roulette_help_dialog", false)) {
             keyValueStore->setBoolForKey("is_roulette_help_dialog", true);
             keyValueStore->flush();
-            createRouletteDialog();
+            // The wheel it opens is the day's free throw; a player who has
+            // thrown today already (from the wheel button) does not get another.
+            if (keyValueStore->getStringForKey("daily_free_roulette_date", "") != getTodayDate()) {
+                createRouletteDialog();
+            } else {
+                engine::logInfo("Common: today's throw is made; the wheel's help opens no wheel");
+            }
         }
         hideDialog(root);
     });

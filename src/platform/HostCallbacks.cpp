@@ -1,5 +1,7 @@
 #include "platform/HostCallbacks.h"
 
+#include <utility>
+
 #include "app/NativeApp.h"
 #include "common/Common.h"
 #include "engine/base/Log.h"
@@ -26,9 +28,23 @@ void onUnityAdsCallBack() {
 
 void onPostShareNotification() {
     engine::logDebug("host: share sheet closed");
-    // The shop observes this to grant its share boost.
-    engine::logDebug("share callback");
-    engine::NotificationCenter::getInstance()->postNotification("share_callback");
+    Common::postShareCallBack();
+}
+
+bool fireHostCallback(const std::string& javaName) {
+    static const std::pair<const char*, void (*)()> callbacks[] = {
+        {"showInterstitial", &onShowInterstitial},
+        {"hideInterstitial", &onHideInterstitial},
+        {"unityAdsCallBack", &onUnityAdsCallBack},
+        {"postShareNotification", &onPostShareNotification},
+    };
+    for (const auto& [name, callback] : callbacks) {
+        if (javaName == name) {
+            callback();
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace host

@@ -1,5 +1,5 @@
-// The class scene's construction, build and entry, and the stand-ins for the
-// features it starts but that are not wired in yet.
+// The class scene's construction, build and entry, and what it starts
+// elsewhere (stories, memo dialogs, picture books).
 
 #include "scenes/ClassScene.h"
 #include "story/Epilogue.h"
@@ -144,7 +144,7 @@ void ClassScene::onEnterTransitionDidFinish() {
     Common::onEnterTransitionDidFinish();
 }
 
-// ==== stand-ins ================================================================
+// ==== what this scene starts elsewhere ==========================================
 
 void ClassScene::startScenario(int id) {
     scenarioStart(id);

@@ -75,8 +75,8 @@ public:
     // The memo dialog of class n (Common::createMemoDialog).
     virtual void openMemoDialog(int n);
     // The picture book of a story button (PROLOGUE_BUTTON or EPILOGUE_BUTTON),
-    // built under the scene id the caller has just written. A stand-in: null
-    // until the picture books are wired in (Prologue::createScene, Epilogue::createScene).
+    // built under the scene id the caller has just written (Prologue::createScene,
+    // Epilogue::createScene).
     virtual engine::Scene* createPictureBookScene(int storyButton);
     // ==== end of what this scene starts elsewhere ==============================
 

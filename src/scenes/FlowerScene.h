@@ -37,9 +37,8 @@ public:
     // Every waiting flower guest takes its slot.
     void initGuest(engine::Ref* object);
 
-    // Stand-in until the picture books exist: the scene the glow moves on to
-    // (Epilogue::createScene() once the Epilogue is built). Virtual, so tests
-    // can watch the move.
+    // The scene the glow moves on to: Epilogue::createScene(). Virtual, so
+    // tests can watch the move.
     virtual engine::Scene* createEpilogueScene();
 
 private:

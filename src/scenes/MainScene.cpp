@@ -308,9 +308,9 @@ void MainScene::openEntryDialog() {
         return;
     }
     if (tutorialOver && !keyValueStore->getBoolForKey("is_roulette_help_dialog", false)) {
-        // The wheel help dialog (Common::createRouletteHelpDialog) opens here; the
-        // lead wires it together with the flow scripts that enter home after the tutorial.
-        return;
+        // A player who has not met the wheel yet (the tutorial ended elsewhere,
+        // or the app closed over the help): its first close opens the wheel.
+        createRouletteHelpDialog();
     }
 }
 
@@ -332,10 +332,13 @@ void MainScene::updateRouletteCountdown(engine::Ref*) {
     boostTimeImage->addChild(label, BOOST_SECONDS_LABEL_Z, TAG_TIME_LABEL);
 }
 
-// The arrow and the wheel's help (addRouletteArrow, createRouletteHelpDialog)
-// are wired here by the lead together with the tests that end the tutorial on
-// the home scene: the help covers the screen and takes their next taps.
-void MainScene::tutorialEnd(engine::Ref*) {}
+// The tutorial has just ended on this scene: the wheel is introduced. The
+// arrow points at its button until the first press; the help's first close
+// opens the wheel.
+void MainScene::tutorialEnd(engine::Ref*) {
+    addRouletteArrow();
+    createRouletteHelpDialog();
+}
 
 void MainScene::onRouletteButton(engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
     using Type = engine::ui::Widget::TouchEventType;
@@ -406,6 +409,7 @@ void MainScene::createRouletteButton() {
 void MainScene::addRouletteArrow() {
     engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(ROULETTE_ARROW_EXPORT);
     engine::Armature* arrow = engine::Armature::create("ArrowHomeRoulette");
+    arrow->setName("rouletteArrow");
     arrow->getAnimation()->playWithIndex(0);
     arrow->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     arrow->setPosition(157, 425);

@@ -108,7 +108,7 @@ public:
     // The chat stage (0 to 11) of the player's progress.
     int chatStageIndex();
 
-    // --- wheel button (comes with the wheel button) ---------------------------
+    // --- wheel button and its introduction ---------------------------------------
     void updateRouletteCountdown(engine::Ref* object);
     void tutorialEnd(engine::Ref* object);
     void onRouletteButton(engine::Ref* sender, engine::ui::Widget::TouchEventType type);

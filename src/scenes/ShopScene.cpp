@@ -244,7 +244,7 @@ void ShopScene::onEnterTransitionDidFinish() {
     if (!keyValueStore->getBoolForKey("show_twitter_dialog", false)) {
         keyValueStore->setBoolForKey("show_twitter_dialog", true);
         keyValueStore->flush();
-        openTwitterDialog();
+        createTwitterDialog();
     }
 }
 
@@ -260,17 +260,5 @@ void ShopScene::onReviewButton(engine::Ref*, engine::ui::Widget::TouchEventType 
         return;
     }
     Sounds::playSE(SE_PRESS);
-    openReviewDialog();
-}
-
-void ShopScene::openReviewDialog() {
     createReviewDialog();
 }
-void ShopScene::openTwitterDialog() {
-    createTwitterDialog();
-}
-void ShopScene::openShareDialog() {}  // comes with the share dialog
-void ShopScene::openPictureDialog(int n) {
-    createPictureDialog(n);
-}
-void ShopScene::openCountdownDialog(int) {}  // comes with the countdown notices

@@ -88,18 +88,10 @@ public:
     // --- memories (ShopSceneMemories.cpp) --------------------------------------
     void setShopMemoEvent();
     void onMemoryButton(engine::Ref* sender, engine::ui::Widget::TouchEventType type, int n);
-    // Offered for a countdown panel that nothing builds (countdownPanel stays unset).
+    // Makes the seven cells of countdownPanel live; nothing builds that panel,
+    // so it does nothing until someone sets countdownPanel.
     void setShopCountdownEvent();
     void onCountdownButton(engine::Ref* sender, engine::ui::Widget::TouchEventType type, int n);
-
-    // ==== stand-ins for dialogs of Common that come with later features ======
-    // Virtual, so tests can watch the calls; each goes when Common has the dialog.
-    virtual void openReviewDialog();          // Common::createReviewDialog
-    virtual void openTwitterDialog();         // Common::createTwitterDialog
-    virtual void openShareDialog();           // Common::createShareDialog
-    virtual void openPictureDialog(int n);    // Common::createPictureDialog (exists today)
-    virtual void openCountdownDialog(int n);  // Common::createCountdownDialog
-    // ==== end of the stand-ins ================================================
 
     engine::ui::Widget* shopHead = nullptr;
     engine::ui::Widget* boostPanel = nullptr;

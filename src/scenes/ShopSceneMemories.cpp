@@ -37,7 +37,7 @@ void ShopScene::onMemoryButton(engine::Ref* sender, engine::ui::Widget::TouchEve
         return;
     }
     Sounds::playSE(SE_PRESS);
-    openPictureDialog(n);
+    createPictureDialog(n);
 }
 
 void ShopScene::setShopCountdownEvent() {
@@ -64,5 +64,5 @@ void ShopScene::onCountdownButton(engine::Ref* sender, engine::ui::Widget::Touch
         return;
     }
     Sounds::playSE(SE_PRESS);
-    openCountdownDialog(n);
+    createCountdownDialog(n);
 }

@@ -20,7 +20,7 @@ void ShopScene::onShareButton(engine::Ref*, engine::ui::Widget::TouchEventType t
         return;
     }
     Sounds::playSE(SE_PRESS);
-    openShareDialog();
+    createShareDialog();
 }
 
 void ShopScene::startShareBoost(engine::Ref*) {

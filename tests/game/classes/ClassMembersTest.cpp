@@ -148,6 +148,17 @@ TEST_F(ClassesTest, TheThirtiethMemberOpensTheDoubledNoticeOnce) {
     EXPECT_EQ(members(1), 31);
 }
 
+// The same thirtieth member on the home scene itself: the notice opens.
+TEST_F(ClassesTest, TheThirtiethMemberOpensTheDoubledNoticeItself) {
+    setText("current_count", "100000000");
+    setMembers(1, 29);
+    enterHome();
+    openDialog(1);
+    ASSERT_TRUE(game.tap("btnAdd"));
+    game.advance(0.5);
+    EXPECT_NE(home->getChildByName("dialogModal"), nullptr);
+}
+
 TEST_F(ClassesTest, ClosingTheDialogRemovesItAndFreesTheButtons) {
     setText("current_count", "5");
     setMembers(1, 3);

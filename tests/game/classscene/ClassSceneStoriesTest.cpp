@@ -118,6 +118,22 @@ TEST_F(ClassSceneTest, AnOpenedMemoButtonOpensItsClassMemo) {
     EXPECT_EQ(scene->memos, (std::vector<int>{10, 1}));
 }
 
+// The scene as the class tab builds it, without the recording: the memo
+// button's press reaches the memo dialog itself.
+TEST_F(ClassSceneTest, TheMemoButtonOpensTheMemoDialog) {
+    store().setBoolForKey(SavedKeys::classRelease(1).c_str(), true);
+    store().flush();
+    GameManager::getInstance()->sceneId = SceneId::Class;
+    engine::Scene* built = ClassScene::createScene();
+    auto* scene = dynamic_cast<ClassScene*>(built->getChildren().front());
+    ASSERT_NE(scene, nullptr);
+    engine::Director::getInstance()->replaceScene(built);
+    game.advance(1.0 / 60);
+    tapGridButton(scene, scene->memoGrid, 0);
+    game.advance(0.5);
+    EXPECT_NE(scene->getChildByName("dialogMemo"), nullptr);
+}
+
 TEST_F(ClassSceneTest, StoryAndMemoButtonsDoNothingWhileAStoryPlays) {
     store().setBoolForKey(SavedKeys::showClassScenario(2).c_str(), true);
     store().setBoolForKey("show_prologue", true);

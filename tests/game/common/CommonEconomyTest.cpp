@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CommonFixture.h"
+#include "LogCapture.h"
 #include "core/ItemCountStore.h"
 #include "core/SavedKeys.h"
 #include "engine/ui/Layout.h"
@@ -52,6 +53,21 @@ TEST_F(EconomyTest, RateAppliesEveryFactorInTurn) {
 
     setBool("is_roulette_boost", false);  // roulette_mag counts only while the wheel boost runs
     EXPECT_EQ(rate(), "75.000000");
+}
+
+// A damaged save names a boost the settings do not have: production goes on
+// without a boost, and the log says so once.
+TEST_F(EconomyTest, ASavedBoostThatTheSettingsLackCountsAsNoBoost) {
+    members(2, 10);
+    for (int damaged : {7, -2, 100}) {
+        SCOPED_TRACE(damaged);
+        test_common::LogCapture log;
+        setInt("is_boost_key", damaged);
+        EXPECT_EQ(rate(), "10.000000");
+        EXPECT_EQ(rate(), "10.000000");
+        ASSERT_EQ(log.count(), 1u);
+        EXPECT_NE(log.lines()[0].find(std::to_string(damaged)), std::string::npos) << log.lines()[0];
+    }
 }
 
 TEST_F(EconomyTest, ReincarnationBonusIsTheSinglePrecisionTenth) {

@@ -19,7 +19,11 @@
 
 class HomeTest : public GameTest {
 protected:
-    void SetUp() override { launchGame(); }
+    void SetUp() override {
+        launchGame();
+        // The wheel's help, which would cover the square, is a test of its own.
+        setBool("is_roulette_help_dialog", true);
+    }
 
     void TearDown() override { engine::Random::clearQueue(); }
 

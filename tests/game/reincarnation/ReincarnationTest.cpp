@@ -122,3 +122,26 @@ TEST_F(ReincarnationTest, TheCountIsSavedForTheNextLaunch) {
     EXPECT_EQ(integer("class02_count"), 0);
     EXPECT_EQ(integer("class01_count"), 1);
 }
+
+// During the 2 s fade both the outgoing record scene and the new home scene
+// live; only one of them may count a running boost and wheel boost down.
+TEST_F(ReincarnationTest, TheFadeCountsRunningBoostsDownOncePerSecond) {
+    setInt("is_boost_key", 0);
+    setInt("boost_time", 100);
+    setBool("is_roulette_boost", true);
+    setInt("roulette_sec", 50);
+    Common* record = enter(SceneId::Record);
+    // Half-way between two of the record scene's boost seconds; its wheel
+    // countdown has had its first step.
+    game.advance(0.5);
+    ASSERT_TRUE(record->isScheduled("boostItemTimeCount"));
+    ASSERT_EQ(integer("boost_time"), 100);
+    ASSERT_EQ(integer("roulette_sec"), 49);
+
+    confirm();
+    game.advance(REINCARNATION_FADE_SECONDS + 0.5);
+    // The new scene's own countdowns: the boost's steps at 1 s and 2 s, the
+    // wheel's at 0.1 s, 1.1 s and 2.1 s.
+    EXPECT_EQ(integer("boost_time"), 98);
+    EXPECT_EQ(integer("roulette_sec"), 46);
+}

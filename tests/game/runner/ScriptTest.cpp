@@ -19,10 +19,11 @@ TEST(Script, AcceptsEveryCommandAndSkipsComments) {
         "expect current_count 12 34\n"
         "expect-scene 1\n"
         "expect-node tapButton\n"
+        "host postShareNotification\n"
         "\n"
         "dump\n");
     ASSERT_EQ(parsed.error, "");
-    ASSERT_EQ(parsed.commands.size(), 17u);
+    ASSERT_EQ(parsed.commands.size(), 18u);
     EXPECT_EQ(parsed.commands[0].line, 2);
     EXPECT_EQ(parsed.commands[1].args[0], "header/btnHelp");
     EXPECT_EQ(parsed.commands[10].rest, "current_count string 12 34");
@@ -63,6 +64,7 @@ TEST(Script, RejectsBadLinesWithTheirLineNumber) {
         {"repeat 2\nend\nwhile-shown x\nwait 1\n", 3},
         {"locate\n", 1},
         {"locate a b\n", 1},
+        {"host\n", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

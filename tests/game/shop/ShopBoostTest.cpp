@@ -2,6 +2,7 @@
 // end of a boost, and the one-boost-at-a-time rule.
 
 #include "ShopFixture.h"
+#include "platform/HostCallbacks.h"
 
 namespace {
 
@@ -214,12 +215,19 @@ TEST_F(ShopTest, BuyingWhileABoostRunsKeepsUseLocked) {
 
 TEST_F(ShopTest, ASharedReturnStartsTheShareBoostOnce) {
     boostSettings(99)["effect_time"] = engine::Value(10.0);
-    RecordingShop* shop = enterShop();
-    game.tap("shopHead/btnShare");
-    EXPECT_EQ(shop->shareDialogs, 1);
-    shop->sharePending = true;  // what the share dialog's buttons do
-    engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
-    center->postNotification("share_callback");
+    ShopScene* shop = enterShop();
+    const int presses = effectPlays(21);
+    ASSERT_TRUE(game.tap("shopHead/btnShare"));
+    EXPECT_EQ(effectPlays(21), presses + 1);
+    ASSERT_EQ(dialogsNamed(shop, "dialogShare"), 1);
+    game.advance(0.5);
+    ASSERT_TRUE(game.tap("dialogShare/btnTwitter"));
+    game.advance(0.2);
+    EXPECT_EQ(dialogsNamed(shop, "dialogShare"), 0);
+    EXPECT_EQ(savedInt("is_boost_key", -1), -1) << "nothing until the host reports the sheet closed";
+
+    // The host's report, as its native callback makes it.
+    host::onPostShareNotification();
     EXPECT_EQ(savedInt("is_boost_key", -1), 99);
     EXPECT_EQ(savedInt("boost_time"), 600);
     EXPECT_FALSE(shop->sharePending);
@@ -232,7 +240,7 @@ TEST_F(ShopTest, ASharedReturnStartsTheShareBoostOnce) {
     EXPECT_EQ(labelText(image->getChildByTag(ShopScene::TAG_BOOST_TIME_LABEL)), "09:59");
 
     // The second report finds the flag cleared and starts nothing more.
-    center->postNotification("share_callback");
+    Common::postShareCallBack();
     EXPECT_EQ(savedInt("boost_time"), 599);
 }
 
@@ -257,10 +265,10 @@ TEST_F(ShopTest, AShareReturnDoesNotReplaceARunningBoost) {
 TEST_F(ShopTest, TheShareButtonDoesNothingWhileABoostRuns) {
     setInt("is_boost_key", 0);
     setInt("boost_time", 50);
-    RecordingShop* shop = enterShop();
+    ShopScene* shop = enterShop();
     const int presses = effectPlays(21);
     shop->onShareButton(shop->shareButton, engine::ui::Widget::TouchEventType::ENDED);
-    EXPECT_EQ(shop->shareDialogs, 0);
+    EXPECT_EQ(dialogsNamed(shop, "dialogShare"), 0);
     EXPECT_EQ(effectPlays(21), presses);
 }
 

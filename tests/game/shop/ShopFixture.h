@@ -1,7 +1,7 @@
 #pragma once
 // A launched game with the shop built on the saved state a test writes first,
-// as the shop tab builds it. The shop's stand-ins for dialogs that come later
-// are counted, so tests see which dialog a button asks for.
+// as the shop tab builds it. The dialogs its buttons open are the real ones,
+// found on the scene layer by their layout's root name.
 
 #include <gtest/gtest.h>
 
@@ -24,19 +24,6 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/ScrollView.h"
 #include "scenes/ShopScene.h"
-
-class RecordingShop : public ShopScene {
-public:
-    void openReviewDialog() override { ++reviewDialogs; }
-    void openTwitterDialog() override { ++twitterDialogs; }
-    void openShareDialog() override { ++shareDialogs; }
-    void openPictureDialog(int n) override { pictureDialogs.push_back(n); }
-
-    int reviewDialogs = 0;
-    int twitterDialogs = 0;
-    int shareDialogs = 0;
-    std::vector<int> pictureDialogs;
-};
 
 class ShopTest : public GameTest {
 public:
@@ -66,7 +53,16 @@ public:
     }
 
     // Builds the shop as its factory does and runs it until its entry has finished.
-    RecordingShop* enterShop() { return enterLayer<RecordingShop>(SceneId::Shop); }
+    ShopScene* enterShop() { return enterScene<ShopScene>(SceneId::Shop); }
+
+    // How many dialogs whose layout root is called rootName are on the scene layer.
+    static int dialogsNamed(ShopScene* shop, const std::string& rootName) {
+        int found = 0;
+        for (engine::Node* child : shop->getChildren()) {
+            found += child->getName() == rootName ? 1 : 0;
+        }
+        return found;
+    }
 
     // Shows the bottom of the scroll content (the power-up and memory grids).
     static void scrollToBottom(ShopScene* shop) {

@@ -67,12 +67,12 @@ TEST_F(ShopTest, DrawsTheBalanceAndRedrawsItOnUpdateGameMoney) {
 
 TEST_F(ShopTest, ShowsTheSocialLinkDialogOnTheFirstVisitOnly) {
     setBool("show_twitter_dialog", false);
-    RecordingShop* first = enterShop();
-    EXPECT_EQ(first->twitterDialogs, 1);
+    ShopScene* first = enterShop();
+    EXPECT_EQ(dialogsNamed(first, "dialogTwitter"), 1);
     EXPECT_TRUE(savedBool("show_twitter_dialog"));
 
-    RecordingShop* second = enterShop();
-    EXPECT_EQ(second->twitterDialogs, 0);
+    ShopScene* second = enterShop();
+    EXPECT_EQ(dialogsNamed(second, "dialogTwitter"), 0);
 }
 
 struct ShareStateCase {
@@ -97,10 +97,10 @@ INSTANTIATE_TEST_SUITE_P(Keys, ShopShareEntryTest,
                                            ShareStateCase{99, false, engine::Color3B::WHITE}));
 
 TEST_F(ShopTest, ReviewButtonOpensTheReviewDialogWithThePressSound) {
-    RecordingShop* shop = enterShop();
+    ShopScene* shop = enterShop();
     const int presses = effectPlays(21);
     game.tap("shopHead/btnReview");
-    EXPECT_EQ(shop->reviewDialogs, 1);
+    EXPECT_EQ(dialogsNamed(shop, "dialogReview"), 1);
     EXPECT_EQ(effectPlays(21), presses + 1);
 }
 

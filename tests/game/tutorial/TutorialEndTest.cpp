@@ -62,9 +62,33 @@ TEST_F(TutorialEndTest, EndsTheTutorialOpensTheTabsAndTellsTheScene) {
     EXPECT_TRUE(game.store().getBoolForKey("tutorial_end", false));
 }
 
+// The home scene meets the end: the arrow goes to the wheel button and the
+// wheel's help opens; its close opens the wheel, as the player's first one.
+TEST_F(TutorialEndTest, TheEndIntroducesTheWheel) {
+    openPage(6);
+    pressOk();
+    auto* arrow = dynamic_cast<engine::Armature*>(home->square->getChildByTag(TAG_ARROW));
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->getName(), "rouletteArrow");
+    EXPECT_EQ(arrow->getLocalZOrder(), Z_SQUARE_ARROW);
+    EXPECT_EQ(arrow->getPosition(), engine::Vec2(157, 425));
+    ASSERT_NE(home->getChildByName("dialogRouletteHelp"), nullptr);
+    EXPECT_EQ(home->getChildByName("dialogRouletteHelp")->getLocalZOrder(), Z_POPUP);
+
+    game.advance(0.5);
+    ASSERT_TRUE(game.tap("dialogRouletteHelp/imgDialog/btnClose"));
+    EXPECT_TRUE(game.store().getBoolForKey("is_roulette_help_dialog", false));
+    game.advance(0.5);
+    EXPECT_EQ(home->getChildByName("dialogRouletteHelp"), nullptr);
+    EXPECT_NE(game.find("dialogRoulette/imgDialog/btnThrow"), nullptr);
+    EXPECT_NE(home->square->getChildByTag(TAG_ARROW), nullptr) << "until the button's first press";
+}
+
 TEST_F(TutorialEndTest, TheOpenedTabsSwitchTheScene) {
     openPage(6);
     pressOk();
+    // The wheel's introduction covers the tabs until the player closes it.
+    closeWheelIntroduction(game);
     ASSERT_TRUE(game.tap("btnShop"));
     game.advance(0.5);
     EXPECT_EQ(GameManager::getInstance()->sceneId, SceneId::Shop);

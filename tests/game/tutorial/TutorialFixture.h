@@ -24,6 +24,16 @@
 #include "engine/ui/Helper.h"
 #include "scenes/MainScene.h"
 
+// What the end of the tutorial opens on the home scene, closed as a player
+// closes it: the wheel's help, then the wheel its first close opens.
+inline void closeWheelIntroduction(GameHarness& game) {
+    game.advance(0.5);
+    ASSERT_TRUE(game.tap("dialogRouletteHelp/imgDialog/btnClose"));
+    game.advance(0.5);
+    ASSERT_TRUE(game.tap("dialogRoulette/imgDialog/btnClose"));
+    game.advance(0.5);
+}
+
 class TutorialTest : public GameTest {
 protected:
     void SetUp() override {

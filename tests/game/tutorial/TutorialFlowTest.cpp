@@ -4,9 +4,8 @@
 #include "engine/events/NotificationCenter.h"
 
 // The whole tutorial from a fresh launch, page by page, on the real home
-// scene. The story player is not there yet, so the three story ends that
-// open pages (the opening talk, the tutorial story, class 1's story) are
-// stood in for by what their ends do; so is the guest tap that opens page 5.
+// scene: the stories play line by line, the first guest is tapped, and the
+// end introduces the wheel, whose help and wheel the player closes.
 class TutorialFlowTest : public ::testing::Test {
 protected:
     void TearDown() override { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
@@ -22,6 +21,20 @@ protected:
     void pressOk() {
         ASSERT_TRUE(game.tap("btnOk"));
         game.advance(0.2);
+    }
+    // Taps every line of the story on the running home scene once it is
+    // typed out, until the story is over or its end has changed the scene.
+    void playStory() {
+        MainScene* playing = runningHome();
+        for (int line = 0;
+             line < 20 && playing != nullptr && playing->getChildByTag(TAG_STORY_LAYER) != nullptr; ++line) {
+            game.advance(8.0);
+            ASSERT_TRUE(game.tap("btnTap"));
+            game.advance(0.1);
+            if (runningHome() != playing) {
+                return;
+            }
+        }
     }
     void setText(const char* key, const char* value) {
         game.store().setStringForKey(key, value);
@@ -97,22 +110,29 @@ TEST_F(TutorialFlowTest, FromAFreshLaunchToTheEnd) {
     EXPECT_EQ(page(home), nullptr);
     EXPECT_EQ(home->square->getChildByTag(TAG_ARROW)->getPosition(), engine::Vec2(500, 390));
 
-    // The tap on the first guest: page 5, whose OK starts the tutorial story.
-    home->square->removeChildByTag(TAG_ARROW);
-    home->createTutorialDialog(5);
+    // The tap on the first guest: page 5, under the picture dialog of class 1.
+    ASSERT_TRUE(game.tap("btnHomeGuest"));
     game.advance(1.0);
+    EXPECT_EQ(home->tutorialPage, 5);
+    EXPECT_EQ(home->square->getChildByTag(TAG_ARROW), nullptr);
+    ASSERT_TRUE(game.tap("dialogPicture/imgDialog/btnClose"));
+    game.advance(0.5);
     pressOk();
     EXPECT_EQ(page(home), nullptr);
-    // The tutorial story is playing; it is closed here, and its end and
-    // class 1's story are stood in for below.
     ASSERT_EQ(home->scenarioId, ScenarioId::TutorialStory);
-    ASSERT_NE(home->getChildByTag(TAG_STORY_LAYER), nullptr);
-    home->closeStory();
+    playStory();
+    EXPECT_EQ(manager->tutorialStep, TutorialStep::StoryDone);
 
-    // The end of class 1's story: page 6.
-    manager->tutorialStep = TutorialStep::StoryDone;
-    home->createTutorialDialog(6);
+    // Its end rebuilds the home scene, whose entry plays class 1's story;
+    // that story's end opens page 6.
+    game.advance(3.0);
+    home = runningHome();
+    ASSERT_NE(home, nullptr);
+    ASSERT_EQ(home->scenarioId, ScenarioId::ClassStory1);
+    playStory();
     game.advance(1.0);
+    ASSERT_NE(page(home), nullptr);
+    EXPECT_EQ(home->tutorialPage, 6);
     setText("current_count", "123.400000");
     setText("total_count", "9000.900000");
     ASSERT_TRUE(game.tap("btnOk"));
@@ -127,6 +147,10 @@ TEST_F(TutorialFlowTest, FromAFreshLaunchToTheEnd) {
                                     home->shopTabButton, home->recordTabButton}) {
         EXPECT_TRUE(tab->isEnabled());
     }
+
+    // The wheel's help, and the wheel its close opens, come first.
+    ASSERT_NE(home->square->getChildByTag(TAG_ARROW), nullptr);
+    closeWheelIntroduction(game);
 
     // The tabs now switch scenes.
     ASSERT_TRUE(game.tap("btnChara"));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "WheelFixture.h"
+#include "core/IndexedName.h"
 #include "engine/ui/Button.h"
 
 namespace {
@@ -86,7 +87,7 @@ TEST_F(WheelTest, OnlyTheFirstHelpCloseOpensTheWheel) {
     store().setBoolForKey("is_roulette_help_dialog", false);
     store().flush();
     enterHome();
-    home->createRouletteHelpDialog();
+    // Unseen, the help opens as the scene is entered.
     game.advance(0.5);
     ASSERT_TRUE(game.tap("dialogRouletteHelp/imgDialog/btnClose"));
     EXPECT_TRUE(store().getBoolForKey("is_roulette_help_dialog", false));
@@ -96,12 +97,77 @@ TEST_F(WheelTest, OnlyTheFirstHelpCloseOpensTheWheel) {
     game.advance(0.5);
     ASSERT_TRUE(game.tap("dialogRouletteHelp/imgDialog/btnClose"));
     game.advance(1.0);
-    int wheels = 0;
-    for (engine::Node* node : home->getChildren()) {
-        wheels += node->getName() == "dialogRoulette" ? 1 : 0;
-    }
-    EXPECT_EQ(wheels, 1);
+    EXPECT_EQ(dialogCount("dialogRoulette"), 1);
     EXPECT_EQ(dialog("dialogRouletteHelp"), nullptr);
+}
+
+// With the help unseen (the app promotion took the entry), the wheel's own
+// help button opens the help; its first close must not open a second wheel
+// over the first, or the day's free throw could be thrown twice.
+TEST_F(WheelTest, TheFirstHelpCloseOverAnOpenWheelOpensNoSecondOne) {
+    for (int n = 1; n <= 6; ++n) {
+        store().setIntegerForKey(indexedName("class%02d_count", n).c_str(), 1);
+    }
+    store().setBoolForKey("is_roulette_help_dialog", false);
+    store().flush();
+    enterHome();
+    game.advance(0.5);
+    ASSERT_EQ(dialog("dialogRouletteHelp"), nullptr) << "the app promotion came first";
+    ASSERT_TRUE(game.tap("dialogAppPr/imgDialog/btnClose"));
+    game.advance(0.5);
+
+    ASSERT_TRUE(game.tap("btnHomeRoulette"));
+    game.advance(0.5);
+    ASSERT_TRUE(game.tap("dialogRoulette/imgDialog/btnHelp"));
+    game.advance(0.5);
+    ASSERT_TRUE(game.tap("dialogRouletteHelp/imgDialog/btnClose"));
+    EXPECT_TRUE(store().getBoolForKey("is_roulette_help_dialog", false)) << "the help is seen all the same";
+    game.advance(0.5);
+    EXPECT_EQ(dialogCount("dialogRoulette"), 1);
+
+    // The one wheel throws once; its result is the only one.
+    engine::Random::queue({65, 0});
+    ASSERT_TRUE(game.tap("dialogRoulette/imgDialog/btnThrow"));
+    game.advance(8.0);
+    EXPECT_EQ(store().getIntegerForKey("daily_roulette_count", 0), 1);
+    EXPECT_EQ(dialogCount("dialogRouletteResult"), 1);
+}
+
+// The same player threw today from the wheel button and meets the help at the
+// next entry: its first close is no second free throw.
+TEST_F(WheelTest, TheFirstHelpCloseAfterTodaysThrowOpensNoWheel) {
+    store().setBoolForKey("is_roulette_help_dialog", false);
+    store().setBoolForKey("release_roulette", true);
+    store().setStringForKey("daily_free_roulette_date", TODAY);
+    store().setIntegerForKey("daily_roulette_count", 1);
+    store().flush();
+    enterHome();
+    game.advance(0.5);
+    ASSERT_TRUE(game.tap("dialogRouletteHelp/imgDialog/btnClose"));
+    EXPECT_TRUE(store().getBoolForKey("is_roulette_help_dialog", false));
+    game.advance(0.5);
+    EXPECT_EQ(dialogCount("dialogRoulette"), 0);
+    EXPECT_EQ(dialogCount("dialogRouletteHelp"), 0);
+
+    // On a later day the button opens the day's free throw as ever.
+    engine::Clock::advance(24 * 3600);
+    ASSERT_TRUE(game.tap("btnHomeRoulette"));
+    game.advance(0.5);
+    EXPECT_EQ(dialogCount("dialogRoulette"), 1);
+    EXPECT_EQ(store().getIntegerForKey("daily_roulette_count", -1), 0);
+}
+
+// A wheel that is closing is no longer the open one: a wheel asked for
+// during its fade (a reward video's return, say) opens.
+TEST_F(WheelTest, AWheelClosingMakesRoomForTheNext) {
+    enterHome();
+    ASSERT_NE(openWheel({65, 0}), nullptr);
+    home->createRouletteDialog();
+    ASSERT_TRUE(game.tap("dialogRoulette/imgDialog/btnClose"));
+    home->createRouletteDialog();
+    game.advance(0.5);
+    EXPECT_EQ(dialogCount("dialogRoulette"), 1);
+    EXPECT_NE(game.find("dialogRoulette/imgDialog/btnThrow"), nullptr);
 }
 
 }  // namespace

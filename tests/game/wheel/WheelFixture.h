@@ -44,6 +44,14 @@ protected:
 
     // A dialog root on the scene layer by its layout's root name.
     engine::Node* dialog(const std::string& name) const { return home->getChildByName(name); }
+    // How many of them are there.
+    int dialogCount(const std::string& name) const {
+        int found = 0;
+        for (engine::Node* node : home->getChildren()) {
+            found += node->getName() == name ? 1 : 0;
+        }
+        return found;
+    }
 
     engine::ui::Widget* child(engine::Node* root, const std::string& name) const {
         return engine::ui::Helper::seekWidgetByName(root, name);
