@@ -11,14 +11,8 @@
 #include <string>
 #include <vector>
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb_image.h>
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb_image_write.h>
-
 #include "LogCapture.h"
+#include "PngFile.h"
 #include "ScratchFolder.h"
 #include "SolidBox.h"
 #include "engine/base/AutoreleasePool.h"
@@ -41,27 +35,6 @@ test_common::SolidBox* box(float width, float height, const Color3B& color) {
     return made;
 }
 
-// A decoded PNG, RGBA, pixels from the top left.
-struct Png {
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> rgba;
-    Color4B at(int x, int y) const {
-        const unsigned char* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
-        return Color4B(p[0], p[1], p[2], p[3]);
-    }
-};
-
-bool readPng(const std::string& path, Png& out) {
-    int channels = 0;
-    unsigned char* data = stbi_load(path.c_str(), &out.width, &out.height, &channels, 4);
-    if (!data)
-        return false;
-    out.rgba.assign(data, data + static_cast<size_t>(out.width) * out.height * 4);
-    stbi_image_free(data);
-    return true;
-}
-
 class RenderTextureTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -78,14 +51,7 @@ protected:
     // A PNG under the asset root whose pixel (x, y) from the top left is paint(x, y).
     void writePicture(const std::string& name, int width, int height,
                       const std::function<Color4B(int, int)>& paint) {
-        std::vector<unsigned char> rgba;
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                const Color4B c = paint(x, y);
-                rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
-            }
-        }
-        ASSERT_TRUE(stbi_write_png(folder.file(name).c_str(), width, height, 4, rgba.data(), width * 4));
+        ASSERT_TRUE(test_common::writePng(folder.file(name), width, height, paint));
     }
 
     // The known tree on a 64 x 48 target (design y up, pixels counted from the top):
@@ -138,11 +104,6 @@ protected:
         {60, 45, Color4B(0, 0, 0, 0)},      // nothing there
     };
 
-    static bool near(const Color4B& a, const Color4B& b, int tolerance = 2) {
-        auto close = [tolerance](int x, int y) { return x - y <= tolerance && y - x <= tolerance; };
-        return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b) && close(a.a, b.a);
-    }
-
     test_common::ScratchFolder folder{"render-texture-test"};
 };
 
@@ -156,8 +117,9 @@ TEST_F(RenderTextureTest, TheKnownTreeLandsOnTheExpectedPixels) {
     ASSERT_TRUE(target->hasPixels());
     for (const Spot& spot : KNOWN_SPOTS) {
         const Color4B got = target->getPixel(spot.x, spot.y);
-        EXPECT_TRUE(near(got, spot.colour)) << "(" << spot.x << ", " << spot.y << "): " << int(got.r) << ","
-                                            << int(got.g) << "," << int(got.b) << "," << int(got.a);
+        EXPECT_TRUE(test_common::colourNear(got, spot.colour))
+            << "(" << spot.x << ", " << spot.y << "): " << int(got.r) << "," << int(got.g) << ","
+            << int(got.b) << "," << int(got.a);
     }
     const Color4B halfBlue = target->getPixel(3, 44);
     EXPECT_NEAR(halfBlue.a, 128, 2);
@@ -170,12 +132,13 @@ TEST_F(RenderTextureTest, TheSavedPngReadsBackWithItsAlpha) {
     RenderTexture* target = drawn(knownTree());
     ASSERT_TRUE(target->saveToFile("picture.png"));
     const std::string file = folder.file("data/picture.png");
-    Png png;
-    ASSERT_TRUE(readPng(file, png));
+    test_common::PngPicture png;
+    ASSERT_TRUE(test_common::readPng(file, png));
     EXPECT_EQ(png.width, 64);
     EXPECT_EQ(png.height, 48);
     for (const Spot& spot : KNOWN_SPOTS) {
-        EXPECT_TRUE(near(png.at(spot.x, spot.y), spot.colour)) << "(" << spot.x << ", " << spot.y << ")";
+        EXPECT_TRUE(test_common::colourNear(png.at(spot.x, spot.y), spot.colour))
+            << "(" << spot.x << ", " << spot.y << ")";
     }
     EXPECT_NEAR(png.at(3, 44).a, 128, 2);
     EXPECT_FALSE(std::filesystem::exists(file + ".part"));
@@ -184,8 +147,8 @@ TEST_F(RenderTextureTest, TheSavedPngReadsBackWithItsAlpha) {
     const std::string elsewhere = folder.file("elsewhere.png");
     ASSERT_TRUE(drawn(box(64, 48, Color3B::WHITE))->saveToFile(elsewhere));
     ASSERT_TRUE(drawn(box(64, 48, Color3B::BLACK))->saveToFile(elsewhere));
-    ASSERT_TRUE(readPng(elsewhere, png));
-    EXPECT_TRUE(near(png.at(30, 30), Color4B(0, 0, 0, 255)));
+    ASSERT_TRUE(test_common::readPng(elsewhere, png));
+    EXPECT_TRUE(test_common::colourNear(png.at(30, 30), Color4B(0, 0, 0, 255)));
 }
 
 TEST_F(RenderTextureTest, AVisitedNodeIsARootAndEachBeginStartsClear) {
@@ -195,17 +158,17 @@ TEST_F(RenderTextureTest, AVisitedNodeIsARootAndEachBeginStartsClear) {
     test_common::SolidBox* square = box(4, 4, Color3B::WHITE);
     moved->addChild(square);
     RenderTexture* target = drawn(square);
-    EXPECT_TRUE(near(target->getPixel(1, 46), Color4B(255, 255, 255, 255)));
-    EXPECT_TRUE(near(target->getPixel(31, 16), Color4B(0, 0, 0, 0)));
+    EXPECT_TRUE(test_common::colourNear(target->getPixel(1, 46), Color4B(255, 255, 255, 255)));
+    EXPECT_TRUE(test_common::colourNear(target->getPixel(31, 16), Color4B(0, 0, 0, 0)));
 
     target->begin();
     target->end();
     EXPECT_TRUE(target->hasPixels());
-    EXPECT_TRUE(near(target->getPixel(1, 46), Color4B(0, 0, 0, 0)));
+    EXPECT_TRUE(test_common::colourNear(target->getPixel(1, 46), Color4B(0, 0, 0, 0)));
 
     // Hidden trees draw nothing.
     square->setVisible(false);
-    EXPECT_TRUE(near(drawn(square)->getPixel(1, 46), Color4B(0, 0, 0, 0)));
+    EXPECT_TRUE(test_common::colourNear(drawn(square)->getPixel(1, 46), Color4B(0, 0, 0, 0)));
 }
 
 TEST_F(RenderTextureTest, APictureFileIsReadAsItIsAtEachEnd) {
@@ -217,13 +180,13 @@ TEST_F(RenderTextureTest, APictureFileIsReadAsItIsAtEachEnd) {
     target->begin();
     target->visit(sprite);
     target->end();
-    EXPECT_TRUE(near(target->getPixel(0, 0), Color4B(255, 0, 0, 255)));
+    EXPECT_TRUE(test_common::colourNear(target->getPixel(0, 0), Color4B(255, 0, 0, 255)));
 
     writePicture("changing.png", 2, 2, [](int, int) { return Color4B(0, 0, 255, 255); });
     target->begin();
     target->visit(sprite);
     target->end();
-    EXPECT_TRUE(near(target->getPixel(0, 0), Color4B(0, 0, 255, 255)));
+    EXPECT_TRUE(test_common::colourNear(target->getPixel(0, 0), Color4B(0, 0, 255, 255)));
 }
 
 TEST_F(RenderTextureTest, ImpossibleSizesAndFailedSavesAreReported) {
