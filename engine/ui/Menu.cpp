@@ -60,7 +60,8 @@ MenuItem* Menu::itemAt(const Vec2& worldPoint) const {
     // Children are kept in draw order: the last one drawn is on top.
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         auto* item = dynamic_cast<MenuItem*>(*it);
-        if (item && item->isVisible() && item->isEnabled() && item->hitTest(worldPoint))
+        if (item && item->isVisible() && item->isEnabled() && item->hitTest(worldPoint) &&
+            isInsideClippingAncestors(item, worldPoint))
             return item;
     }
     return nullptr;

@@ -4,8 +4,9 @@
 // The menu has one scene-graph touch listener, registered while it runs, so
 // it takes its turn among the widgets by draw order like any of them, and it
 // swallows what it claims. It claims a touch that begins on an enabled item
-// (its transformed content rectangle) while the menu is enabled and it and
-// every ancestor are visible; of overlapping items the one drawn last wins.
+// (its transformed content rectangle, inside every clipping ancestor) while
+// the menu is enabled and it and every ancestor are visible; of overlapping
+// items the one drawn last wins.
 // A touch elsewhere is left to the targets below. While the touch is held,
 // the item under it shows selected: moving off unselects it, moving onto
 // another enabled item selects that one. The release activates the item

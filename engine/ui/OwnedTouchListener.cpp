@@ -2,12 +2,22 @@
 
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/Layout.h"
 
 namespace engine::ui {
 
 bool isShownWithAncestors(const Node* node) {
     for (; node; node = node->getParent()) {
         if (!node->isVisible())
+            return false;
+    }
+    return true;
+}
+
+bool isInsideClippingAncestors(const Node* node, const Vec2& worldPoint) {
+    for (const Node* ancestor = node->getParent(); ancestor; ancestor = ancestor->getParent()) {
+        const auto* layout = dynamic_cast<const Layout*>(ancestor);
+        if (layout && layout->isClippingEnabled() && !layout->hitTest(worldPoint))
             return false;
     }
     return true;

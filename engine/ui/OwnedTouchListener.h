@@ -19,6 +19,9 @@ namespace engine::ui {
 // dispatcher already skips hidden branches; targets check again because a
 // listener on a node of a tree outside the running scene must not claim either.
 bool isShownWithAncestors(const Node* node);
+// The world point lies inside the rectangle of every clipping ancestor (a
+// Layout with clipping on, e.g. a ScrollView): a target clipped away is not hit.
+bool isInsideClippingAncestors(const Node* node, const Vec2& worldPoint);
 
 class OwnedTouchListener {
 public:

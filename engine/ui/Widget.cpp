@@ -1,7 +1,5 @@
 #include "engine/ui/Widget.h"
 
-#include "engine/ui/Layout.h"
-
 namespace engine::ui {
 
 Widget* Widget::create() {
@@ -72,12 +70,7 @@ bool Widget::hitTest(const Vec2& worldPoint) const {
 }
 
 bool Widget::isClippingParentContainsPoint(const Vec2& worldPoint) const {
-    for (const Node* ancestor = getParent(); ancestor; ancestor = ancestor->getParent()) {
-        const auto* layout = dynamic_cast<const Layout*>(ancestor);
-        if (layout && layout->isClippingEnabled() && !layout->hitTest(worldPoint))
-            return false;
-    }
-    return true;
+    return isInsideClippingAncestors(this, worldPoint);
 }
 
 void Widget::onEnter() {

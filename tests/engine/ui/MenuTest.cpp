@@ -10,6 +10,7 @@
 #include "UiTestSupport.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 
@@ -123,6 +124,18 @@ TEST_F(MenuTest, AScaledItemIsHitWhereItIsDrawn) {
     scene->addChild(Menu::createWithItem(item));
     tap(Vec2(60, 45));
     tap(Vec2(45, 35));
+    EXPECT_EQ(presses, (std::vector<int>{0}));
+}
+
+TEST_F(MenuTest, AnItemClippedAwayByAScrollingPanelIsNotHit) {
+    auto* panel = engine::ui::Layout::create();
+    panel->setAnchorPoint(Vec2(0, 0));
+    panel->setContentSize(engine::Size(50, 300));  // x 0..50
+    panel->setClippingEnabled(true);
+    scene->addChild(panel);
+    panel->addChild(Menu::createWithItem(makeItem(0, Vec2(10, 10))));  // x 10..90
+    tap(Vec2(70, 40));
+    tap(Vec2(30, 40));
     EXPECT_EQ(presses, (std::vector<int>{0}));
 }
 
