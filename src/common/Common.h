@@ -139,9 +139,8 @@ constexpr float STORY_GLYPH_SECONDS = 0.1f;
 constexpr const char* STORY_FLASH_NAME = "storyFlash";
 // --- end of story player
 
-// --- other operations of the base layer (CommonPromoIcons.cpp, CommonScreenShot.cpp,
-// CommonOtherOperations.cpp) The cross-promotion icons: their sheet, frames and addresses, and the row they
-// stand in.
+// --- other operations of the base layer (CommonPromoIcons.cpp, CommonScreenShot.cpp, ...)
+// The cross-promotion icons: their sheet, frames and addresses, and the row they stand in.
 constexpr const char* PROMO_ICON_SHEET = "icon-114.plist";
 constexpr const char* PROMO_ICON_FRAME = "icons/%02d.png";
 constexpr const char* PROMO_ICON_URLS_FILE = "iconUrl.plist";
