@@ -79,12 +79,12 @@ void SdlRenderBackend::beginFrame(const Size& windowSize) {
     currentFrame_.clear();
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
-    const GLView* view = view_ ? view_ : Director::getInstance()->getOpenGLView();
+    const GLView* view = plainMapping_ ? nullptr : view_ ? view_ : Director::getInstance()->getOpenGLView();
     mapping_ = PixelMapping::make(view, windowSize, width, height);
 
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
     SDL_RenderClear(renderer_);
     const SDL_Rect clip = enclosing(mapping_.viewport);
     SDL_RenderSetClipRect(renderer_, &clip);

@@ -49,6 +49,12 @@ public:
     void setView(const GLView* view) { view_ = view; }
     // On by default; a benchmark may switch the copy off.
     void setKeepsLastFrame(bool keep) { keepsLastFrame_ = keep; }
+    // Design points land one to one on the output's pixels, whatever view
+    // the director has: an off-screen target of its own size.
+    void setPlainMapping(bool plain) { plainMapping_ = plain; }
+    // What each frame starts from; opaque black by default (a target keeps
+    // what nothing covers transparent).
+    void setClearColor(const Color4B& color) { clearColor_ = color; }
 
     void beginFrame(const Size& windowSize) override;
     void drawQuad(const Quad& quad) override;
@@ -81,6 +87,8 @@ private:
     const GLView* view_ = nullptr;
     PixelMapping mapping_;
     bool keepsLastFrame_ = true;
+    bool plainMapping_ = false;
+    Color4B clearColor_{0, 0, 0, 255};
     bool frameFinished_ = false;
     Size windowSize_;
     Size lastWindowSize_;

@@ -1,9 +1,5 @@
 #include "engine/ui/Widget.h"
 
-#include "engine/events/EventDispatcher.h"
-#include "engine/scene/Director.h"
-#include "engine/ui/Layout.h"
-
 namespace engine::ui {
 
 Widget* Widget::create() {
@@ -17,13 +13,7 @@ Widget::Widget() {
 }
 
 Widget::~Widget() {
-    unregisterTouchListener();
-    if (touchListener_) {
-        touchListener_->onTouchBegan = nullptr;
-        touchListener_->onTouchMoved = nullptr;
-        touchListener_->onTouchEnded = nullptr;
-        touchListener_->onTouchCancelled = nullptr;
-    }
+    touchListener_.release();
 }
 
 bool Widget::init() {
@@ -63,8 +53,7 @@ void Widget::setTouchEnabled(bool enabled) {
 
 void Widget::setSwallowTouches(bool swallow) {
     swallowTouches_ = swallow;
-    if (touchListener_)
-        touchListener_->setSwallowTouches(swallow);
+    touchListener_.setSwallowTouches(swallow);
 }
 
 void Widget::setHighlighted(bool highlighted) {
@@ -81,12 +70,7 @@ bool Widget::hitTest(const Vec2& worldPoint) const {
 }
 
 bool Widget::isClippingParentContainsPoint(const Vec2& worldPoint) const {
-    for (const Node* ancestor = getParent(); ancestor; ancestor = ancestor->getParent()) {
-        const auto* layout = dynamic_cast<const Layout*>(ancestor);
-        if (layout && layout->isClippingEnabled() && !layout->hitTest(worldPoint))
-            return false;
-    }
-    return true;
+    return isInsideClippingAncestors(this, worldPoint);
 }
 
 void Widget::onEnter() {
@@ -102,38 +86,14 @@ void Widget::onExit() {
 }
 
 void Widget::registerTouchListener() {
-    if (touchListener_ && touchListener_->isRegistered())
-        return;
-    if (!touchListener_) {
-        touchListener_ = EventListenerTouchOneByOne::create();
-        // The widget owns the listener; the callbacks are cleared in the
-        // destructor, so they never run on a dead widget.
-        touchListener_->onTouchBegan = [this](Touch* touch, Event* event) {
-            RefPtr<Widget> keep(this);
-            return onTouchBegan(touch, event);
-        };
-        touchListener_->onTouchMoved = [this](Touch* touch, Event* event) {
-            RefPtr<Widget> keep(this);
-            onTouchMoved(touch, event);
-        };
-        touchListener_->onTouchEnded = [this](Touch* touch, Event* event) {
-            RefPtr<Widget> keep(this);
-            onTouchEnded(touch, event);
-        };
-        touchListener_->onTouchCancelled = [this](Touch* touch, Event* event) {
-            RefPtr<Widget> keep(this);
-            onTouchCancelled(touch, event);
-        };
-    }
-    touchListener_->setSwallowTouches(swallowTouches_);
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-        touchListener_.get(), this);
+    touchListener_.registerFor<Widget>(
+        this,
+        {&Widget::onTouchBegan, &Widget::onTouchMoved, &Widget::onTouchEnded, &Widget::onTouchCancelled},
+        swallowTouches_);
 }
 
 void Widget::unregisterTouchListener() {
-    if (touchListener_ && touchListener_->isRegistered()) {
-        Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener_.get());
-    }
+    touchListener_.unregister();
 }
 
 }  // namespace engine::ui

@@ -27,6 +27,7 @@
 #include "engine/base/Ref.h"
 #include "engine/events/EventListenerTouch.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/OwnedTouchListener.h"
 
 namespace engine {
 class Event;
@@ -93,7 +94,7 @@ private:
     void unregisterTouchListener();
 
     TouchEventCallback touchEventCallback_;
-    RefPtr<EventListenerTouchOneByOne> touchListener_;
+    OwnedTouchListener touchListener_;
     Vec2 touchBeganPosition_;
     Vec2 touchMovePosition_;
     Vec2 touchEndPosition_;

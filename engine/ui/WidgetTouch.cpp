@@ -5,19 +5,6 @@
 
 namespace engine::ui {
 
-namespace {
-// The dispatcher already skips hidden branches; checked again here because a
-// listener registered on a node of a tree outside the running scene must not
-// claim either.
-bool isShownWithAncestors(const Node* node) {
-    for (; node; node = node->getParent()) {
-        if (!node->isVisible())
-            return false;
-    }
-    return true;
-}
-}  // namespace
-
 bool Widget::onTouchBegan(Touch* touch, Event*) {
     if (!touchEnabled_ || !enabled_ || !isRunning() || !isShownWithAncestors(this))
         return false;

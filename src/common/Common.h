@@ -24,6 +24,7 @@
 #include "engine/events/EventListenerTouch.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/EditBoxDelegate.h"
 #include "platform/AdfurikunMovieReward.h"
 
 namespace engine {
@@ -138,7 +139,28 @@ constexpr float STORY_GLYPH_SECONDS = 0.1f;
 constexpr const char* STORY_FLASH_NAME = "storyFlash";
 // --- end of story player
 
-class Common : public engine::Layer, public Adfurikun::ADFMovieRewardDelegate {
+// --- other operations of the base layer (CommonPromoIcons.cpp, CommonScreenShot.cpp, ...)
+// The cross-promotion icons: their sheet, frames and addresses, and the row they stand in.
+constexpr const char* PROMO_ICON_SHEET = "icon-114.plist";
+constexpr const char* PROMO_ICON_FRAME = "icons/%02d.png";
+constexpr const char* PROMO_ICON_URLS_FILE = "iconUrl.plist";
+constexpr int PROMO_ICON_SLOTS = 4;
+// Icon numbers run from 0 to this minus one.
+constexpr int PROMO_ICON_NUMBERS = 11;
+// The icon slot 1 always shows while it is not placed yet.
+constexpr int PROMO_ICON_FIXED = 3;
+constexpr float PROMO_ICON_SCALE = 0.7f;
+constexpr float PROMO_ICON_SPACING = 87;
+constexpr float PROMO_ICON_MARGIN = 10;
+// The screenshot in the writable folder, and the height its trimming keeps.
+constexpr const char* SCREENSHOT_FILE = "screenshot.png";
+constexpr int SCREENSHOT_TRIM_WIDTH = 640;
+constexpr int SCREENSHOT_TRIM_HEIGHT = 631;
+// --- end of other operations of the base layer
+
+class Common : public engine::Layer,
+               public engine::ui::EditBoxDelegate,
+               public Adfurikun::ADFMovieRewardDelegate {
 public:
     Common();
     ~Common() override;
@@ -446,6 +468,31 @@ public:
     virtual engine::Scene* createSceneAfterStory(int sceneId);
     // --- end of story player
 
+    // --- other operations of the base layer (CommonPromoIcons.cpp, CommonScreenShot.cpp,
+    // CommonOtherOperations.cpp); nothing in the game calls them.
+    // Four cross-promotion icons in a row along the bottom of `layer`, each a
+    // menu of its own; slot 1 shows icon 3 unless it is already placed.
+    void showQuilIcon(engine::Layer* layer);
+    // Opens the address stored for the tapped icon's slot (its tag).
+    void tapIcon(engine::Ref* sender);
+    // The running scene at the window's size as SCREENSHOT_FILE in the writable folder.
+    void saveScreenShot(float unused);
+    // Cuts a saved screenshot taller than SCREENSHOT_TRIM_HEIGHT down to rows 1
+    // to SCREENSHOT_TRIM_HEIGHT of it, in place.
+    void screenShotTrimming();
+    // Fades through black, over t seconds, to a new home scene.
+    void replaceTop(float t);
+    // Fades through black, over t seconds, to `scene`, with the home scene's id.
+    void replaceDtScene(engine::Scene* scene, float t);
+    void initUserGameData(int unused);
+    void resoucePreload(int unused);
+    // The edit-box delegate: debug lines, and the returned text kept in editBoxText.
+    void editBoxEditingDidBegin(engine::ui::EditBox* editBox) override;
+    void editBoxEditingDidEnd(engine::ui::EditBox* editBox) override;
+    void editBoxTextChanged(engine::ui::EditBox* editBox, const std::string& text) override;
+    void editBoxReturn(engine::ui::EditBox* editBox) override;
+    // --- end of other operations of the base layer
+
     // --- members shared by the scenes and the features ------------------------
     engine::UserDefault* keyValueStore = nullptr;
     engine::AnimationCache* animationCache = nullptr;
@@ -517,6 +564,12 @@ public:
     engine::ui::Button* lineButton = nullptr;
     engine::ui::Button* twitterButton = nullptr;
     engine::ui::Button* facebookButton = nullptr;
+
+    // Other operations: icon numbers placed on this layer, the address of each
+    // icon slot, and the text of the last edit box returned.
+    engine::ValueMap promoIconShown;
+    engine::ValueMap promoIconUrls;
+    std::string editBoxText;
 
 private:
     // (CommonGuests.cpp) The home tab's guest badge goes.

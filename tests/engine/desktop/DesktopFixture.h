@@ -17,6 +17,7 @@
 
 #include <unistd.h>
 
+#include "SolidBox.h"
 #include "engine/base/Log.h"
 #include "engine/desktop/OffscreenCanvas.h"
 #include "engine/desktop/SdlRenderBackend.h"
@@ -32,24 +33,7 @@
 
 namespace desktop_test {
 
-// A filled rectangle of its content size: the solid quads of a scene.
-class SolidBox : public engine::Node {
-public:
-    static SolidBox* create(const engine::Size& size, const engine::Color3B& color) {
-        auto* box = new SolidBox();
-        box->init();
-        box->setContentSize(size);
-        box->setColor(color);
-        box->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        box->autorelease();
-        return box;
-    }
-    void draw(engine::RenderBackend& backend, const engine::AffineTransform& toWorld,
-              uint8_t opacity) override {
-        const engine::Size& size = getContentSize();
-        backend.drawRect(toWorld, engine::Rect(0, 0, size.width, size.height), getDisplayedColor(), opacity);
-    }
-};
+using test_common::SolidBox;
 
 class DesktopFixture : public ::testing::Test {
 public:
