@@ -55,7 +55,18 @@ const TabLook* lookOf(int tab) {
     return nullptr;
 }
 
-engine::Scene* createTabScene(int tab) {
+// The badge sprite of a tab, at the top-right corner of its button.
+engine::Sprite* createBadge(const TabLook& look, engine::ui::Button* button) {
+    engine::Sprite* badge = engine::Sprite::createWithSpriteFrameName(look.badgeFrame);
+    badge->setAnchorPoint(look.badgeAnchor);
+    const engine::Size size = button->getContentSize();
+    badge->setPosition(size.width, size.height);
+    return badge;
+}
+
+}  // namespace
+
+engine::Scene* Common::createTabScene(int tab) {
     switch (tab) {
         case SceneId::Home:
             return MainScene::createScene();
@@ -71,17 +82,6 @@ engine::Scene* createTabScene(int tab) {
             return PlayScene::createScene();
     }
 }
-
-// The badge sprite of a tab, at the top-right corner of its button.
-engine::Sprite* createBadge(const TabLook& look, engine::ui::Button* button) {
-    engine::Sprite* badge = engine::Sprite::createWithSpriteFrameName(look.badgeFrame);
-    badge->setAnchorPoint(look.badgeAnchor);
-    const engine::Size size = button->getContentSize();
-    badge->setPosition(size.width, size.height);
-    return badge;
-}
-
-}  // namespace
 
 void Common::createTabBar(int tab) {
     footer = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(FOOTER_FILE);
@@ -128,7 +128,7 @@ void Common::createTabBar(int tab) {
                 Sounds::playSE(21);
                 button->setEnabled(false);
                 manager->sceneId = target;
-                engine::Director::getInstance()->replaceScene(createTabScene(target));
+                engine::Director::getInstance()->replaceScene(Common::createTabScene(target));
             });
     }
 
