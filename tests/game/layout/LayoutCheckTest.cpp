@@ -229,8 +229,12 @@ Path tutorialText(int page) {
 }
 const std::vector<Path> TUTORIAL_TEXTS = {tutorialText(1), tutorialText(2), tutorialText(3),
                                           tutorialText(4), tutorialText(5), tutorialText(6)};
-const std::vector<Path> DIALOG_TEXTS = {{"dialog"}};
-const std::vector<Path> MEMO_TEXTS = {{"classes"}};
+const std::vector<Path> MEMO_TEXTS = [] {
+    std::vector<Path> memos;
+    for (int n = 1; n <= 10; ++n)
+        memos.push_back({"classes", std::to_string(n), "memo"});
+    return memos;
+}();
 
 void openTutorialPage(LayoutFixture& t, int page) {
     t.setBool("tutorial_end", false);
