@@ -137,6 +137,9 @@ public:
         setBool("tutorial_end", true);
         setBool("show_opening_talk", true);
         setBool("show_prologue", true);
+        // Past the first visits' own dialogs, so each row shows what it opens.
+        setBool("flower_tutorial_end", true);
+        setBool("show_twitter_dialog", true);
         setMembers(1, 12);
         setMembers(2, 3);
         game.store().setStringForKey("current_count", "123456");
