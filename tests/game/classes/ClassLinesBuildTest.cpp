@@ -102,5 +102,5 @@ TEST_P(ReleaseHeadingFormatTest, TheUnitIsOfferedAfterTheCount) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, ReleaseHeadingFormatTest,
                          ::testing::Values(ReleaseFormatCase{"%s x%d", "Lantern Jugglers x1"},
-                                           ReleaseFormatCase{"%s x%d %s", "Lantern Jugglers x1 claps"},
+                                           ReleaseFormatCase{"%s x%d %s", "Lantern Jugglers x1  claps"},
                                            ReleaseFormatCase{"%s %d %d", "  "}));

@@ -12,7 +12,7 @@ TEST_F(ClassesTest, ReleasingClassOneWritesItsKeysAndRaisesTheRate) {
     EXPECT_EQ(effectPlays(21), 1);
     game.advance(1.0);
     ASSERT_NE(dialogRoot(), nullptr);
-    EXPECT_EQ(panelText(TAG_PRICE_LABEL), "Price: 10claps");
+    EXPECT_EQ(panelText(TAG_PRICE_LABEL), "Price: 10 claps");
     EXPECT_EQ(panelLabel(TAG_TEXT_LABEL), nullptr) << "an unreleased class shows no member count";
     EXPECT_EQ(game.find("btnAdd"), nullptr);
     EXPECT_EQ(panel()->getChildByTag(TAG_DIALOG_PICTURE)->getColor(), engine::Color3B::BLACK)

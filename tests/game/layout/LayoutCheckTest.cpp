@@ -12,7 +12,6 @@
 #include "GameHarness.h"
 #include "LayoutCheck.h"
 #include "app/LoadingScene.h"
-#include "app/PlayScene.h"
 #include "common/Common.h"
 #include "core/GameManager.h"
 #include "core/IndexedName.h"
@@ -162,7 +161,6 @@ public:
         auto* entered = dynamic_cast<Common*>(scene->getChildren().front());
         engine::Director::getInstance()->replaceScene(scene);
         game.advance(1.0 / 60);
-        layer = entered;
         return entered;
     }
     template <typename Book>
@@ -222,7 +220,6 @@ public:
     }
 
     GameHarness game;
-    Common* layer = nullptr;
 };
 
 class LayoutCheckTest : public LayoutFixture, public ::testing::WithParamInterface<Case> {};
