@@ -2,6 +2,7 @@
 // Points, sizes, rectangles, colours and 2D affine transforms in design points
 // (origin bottom-left, y up).
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -104,6 +105,26 @@ struct AffineTransform {
         r.ty = (b * tx - a * ty) / det;
         return r;
     }
+    // The axis-aligned box around the rectangle (0, 0, size) taken through this transform.
+    Rect boundsOf(const Size& size) const;
 };
+
+// The axis-aligned box around four corners.
+inline Rect boundsOfCorners(const Vec2 (&corners)[4]) {
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const Vec2& corner : corners) {
+        minX = std::min(minX, corner.x);
+        maxX = std::max(maxX, corner.x);
+        minY = std::min(minY, corner.y);
+        maxY = std::max(maxY, corner.y);
+    }
+    return Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
+inline Rect AffineTransform::boundsOf(const Size& size) const {
+    const Vec2 corners[4] = {apply({0, 0}), apply({size.width, 0}), apply({size.width, size.height}),
+                             apply({0, size.height})};
+    return boundsOfCorners(corners);
+}
 
 }  // namespace engine

@@ -27,14 +27,8 @@ bool isUpright(const Vec2 (&p)[4]) {
 }
 
 SDL_FRect boundsOf(const Vec2 (&p)[4]) {
-    float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
-    for (const Vec2& v : p) {
-        minX = std::min(minX, v.x);
-        maxX = std::max(maxX, v.x);
-        minY = std::min(minY, v.y);
-        maxY = std::max(maxY, v.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
+    const Rect r = boundsOfCorners(p);
+    return {r.origin.x, r.origin.y, r.size.width, r.size.height};
 }
 
 Color3B tint(const Color3B& base, const Color3B& by) {

@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/files/FileUtils.h"
+#include "engine/render/DrawnBox.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
 #include "engine/scene/Node.h"
@@ -145,10 +146,20 @@ void dumpNode(const Node* node, int depth, std::ostringstream& out) {
                   node->getLocalZOrder(), p.x, p.y, s.width, s.height,
                   node->isVisible() ? "visible" : "hidden", node->getOpacity());
     out << line;
-    std::string text = node->getDescriptionText();
+    // One line per node, so a script can read the tree line by line.
+    std::string text;
+    for (char c : node->getDescriptionText()) {
+        if (c == '\n')
+            text += "\\n";
+        else
+            text += c;
+    }
     if (!text.empty())
         out << " text=\"" << text << "\"";
-    out << "\n";
+    const engine::Rect box = engine::drawnBox(*node);
+    std::snprintf(line, sizeof line, " box=(%.1f,%.1f,%.1f,%.1f)", box.origin.x, box.origin.y, box.size.width,
+                  box.size.height);
+    out << line << "\n";
     for (const Node* child : node->getChildren()) {
         dumpNode(child, depth + 1, out);
     }

@@ -51,7 +51,9 @@ public:
     engine::Node* findVisibleNode(const std::string& path) const;
     bool tap(const std::string& path, std::string& error);
 
-    // The running scene's tree, one node a line.
+    // The running scene's tree, one node a line (line breaks of texts written
+    // as \n), each line ending with ` box=(X,Y,W,H)`: the node's drawn box on
+    // the design screen, lower-left corner first (a label's: its glyphs').
     std::string dumpTree() const;
 
     // Ends the run: the scene, the director's state, the store, the app.

@@ -251,6 +251,11 @@ public:
     static std::string numberFormatMeisu(int64_t n, const std::string& unit);
     static engine::Label* createWithFont(const std::string& text, const std::string& fontFile, int size);
     static int getLineHeight(float size);
+    // Wraps a label of createWithFont at `width` points of the design screen,
+    // as the dialogs give their text widths (the label's own dimension is that
+    // width divided by its scale); the height dimension is kept.
+    // (CommonLabelWidth.cpp)
+    static void setScreenWidth(engine::Label* label, float width);
 
     // --- movie-reward kit callbacks (CommonMovieReward.cpp) -------------------
     void prepareSuccess(const std::string& appId) override;

@@ -120,7 +120,7 @@ void Common::createModalDialog(const std::string& text, int fontSize) {
     const engine::Size panelSize = panel->getContentSize();
 
     engine::Label* label = createDialogText(text, fontSize);
-    label->setDimensions(panelSize.width - 50, label->getDimensions().height);
+    setScreenWidth(label, panelSize.width - 50);
     label->setPosition(panelSize.width * 0.5f + 10, panelSize.height * 0.5f);
     label->setLineHeight(static_cast<float>(getLineHeight(static_cast<float>(fontSize))));
     panel->addChild(label);
@@ -209,11 +209,11 @@ void Common::createConfirmDialog(const std::string& text, const std::string& not
 
     engine::Label* label = createDialogText(text, fontSize);
     if (notificationName == "reincarnation") {
-        label->setDimensions(panelSize.width, label->getDimensions().height);
+        setScreenWidth(label, panelSize.width);
         label->setLineHeight(static_cast<float>(REINCARNATION_LINE_HEIGHT));
         label->setPosition(panelSize.width * 0.5f + 15, panelSize.height * 0.5f + 52);
     } else {
-        label->setDimensions(panelSize.width - 100, label->getDimensions().height);
+        setScreenWidth(label, panelSize.width - 100);
         label->setLineHeight(static_cast<float>(getLineHeight(static_cast<float>(fontSize))));
         label->setPosition(panelSize.width * 0.5f, panelSize.height * 0.5f + 35);
     }

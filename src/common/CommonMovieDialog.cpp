@@ -73,7 +73,7 @@ void Common::createMovieDialog(float) {
     const engine::Size panelSize = dialogPanel->getContentSize();
     engine::Label* label =
         createWithFont(settingText({"dialog", "movie"}, "d", movieGift()), GAME_FONT, TEXT_SIZE);
-    label->setDimensions(panelSize.width - 40, label->getDimensions().height);
+    setScreenWidth(label, panelSize.width - 40);
     label->setHorizontalAlignment(engine::TextHAlignment::CENTER);
     label->setColor(engine::Color3B::BLACK);
     const bool bitmapFont = GameManager::getInstance()->fontMode == BITMAP_FONT_MODE;

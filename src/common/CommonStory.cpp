@@ -217,7 +217,7 @@ engine::Label* createLineLabel(const std::string& text, const engine::Size& box)
     label->setHorizontalAlignment(engine::TextHAlignment::LEFT);
     const bool bitmapFont = GameManager::getInstance()->fontMode == BITMAP_FONT_MODE;
     label->setLineHeight(static_cast<float>(bitmapFont ? TEXT_LINE_HEIGHT : TEXT_LINE_HEIGHT_TRUETYPE));
-    label->setDimensions(box.width - TEXT_MARGIN, 0);
+    Common::setScreenWidth(label, box.width - TEXT_MARGIN);
     label->setAnchorPoint(engine::Vec2(0, 1));
     label->setPosition(TEXT_LEFT, box.height - TEXT_TOP_INSET);
     label->setColor(engine::Color3B::BLACK);

@@ -121,7 +121,7 @@ void Common::createTutorialDialog(int page) {
 
     const engine::Size panelSize = dialogPanel->getContentSize();
     engine::Label* label = createWithFont(pageText(page), GAME_FONT, TEXT_SIZE);
-    label->setDimensions(panelSize.width - 80, label->getDimensions().height);
+    setScreenWidth(label, panelSize.width - 80);
     label->setHorizontalAlignment(engine::TextHAlignment::CENTER);
     label->setColor(engine::Color3B::BLACK);
     const bool bitmapFont = GameManager::getInstance()->fontMode == BITMAP_FONT_MODE;

@@ -28,7 +28,7 @@ const engine::Color3B HEADING_COLOUR(151, 21, 21);
 
 engine::Label* doubleDialogLabel(const std::string& text, int size, float width) {
     engine::Label* label = Common::createWithFont(text, GAME_FONT_FILE, size);
-    label->setDimensions(width, label->getDimensions().height);
+    Common::setScreenWidth(label, width);
     label->setHorizontalAlignment(engine::TextHAlignment::CENTER);
     return label;
 }

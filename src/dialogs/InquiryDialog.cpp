@@ -56,7 +56,7 @@ void Common::createReportDialog() {
     engine::Label* text =
         createWithFont(settingString("dialog", "report_list"), GAME_FONT_FILE, RULES_FONT_SIZE);
     text->setColor(engine::Color3B::BLACK);
-    text->setDimensions(RULES_LINE_WIDTH, 0);
+    setScreenWidth(text, RULES_LINE_WIDTH);
     text->setLineHeight(RULES_LINE_SPACING / text->getScale());
     text->setAnchorPoint(engine::Vec2(0.5f, 1));
     text->setPosition(inner.width / 2, inner.height - 20);

@@ -83,7 +83,7 @@ void Common::createMemoDialog(int classNumber) {
     memoText->setPosition(page1Size.width * 0.5f, 145);
     memoText->setHorizontalAlignment(engine::TextHAlignment::CENTER);
     memoText->setColor(engine::Color3B::BLACK);
-    memoText->setDimensions(panelSize.width, 0);
+    setScreenWidth(memoText, panelSize.width);
     page1->addChild(memoText, 2, TAG_TEXT_LABEL);
 
     const engine::Size page2Size = page2->getContentSize();
@@ -106,7 +106,7 @@ void Common::createMemoDialog(int classNumber) {
         priceLine->setPosition(panelSize.width * 0.5f + 12, panelSize.height * 0.5f + 90);
         priceLine->setHorizontalAlignment(engine::TextHAlignment::CENTER);
         priceLine->setColor(engine::Color3B::WHITE);
-        priceLine->setDimensions(picture2->getContentSize().width, 0);
+        setScreenWidth(priceLine, picture2->getContentSize().width);
         priceLine->setVisible(false);
         panel->addChild(priceLine, 2, TAG_PRICE_LABEL);
 

@@ -35,7 +35,7 @@ engine::Label* noticeLabel(const std::string& text, int size, float width, engin
                            engine::Vec2 at) {
     engine::Label* label = Common::createWithFont(text, GAME_FONT_FILE, size);
     label->setColor(engine::Color3B::BLACK);
-    label->setDimensions(width, label->getDimensions().height);
+    Common::setScreenWidth(label, width);
     label->setHorizontalAlignment(engine::TextHAlignment::CENTER);
     label->setAnchorPoint(anchor);
     label->setPosition(at);

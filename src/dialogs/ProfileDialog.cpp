@@ -75,7 +75,7 @@ void Common::createProfileDialog(int classNumber) {
     text->setPosition(panelSize.width * 0.5f + PROFILE_X_OFFSET, TEXT_Y);
     text->setHorizontalAlignment(engine::TextHAlignment::CENTER);
     text->setColor(engine::Color3B::BLACK);
-    text->setDimensions(panelSize.width - TEXT_MARGIN, 0);
+    setScreenWidth(text, panelSize.width - TEXT_MARGIN);
     panel->addChild(text, 2, TAG_TEXT_LABEL);
 
     addChild(modalDialog, Z_DIALOG, TAG_PROFILE_DIALOG);

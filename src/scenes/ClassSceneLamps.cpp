@@ -172,7 +172,7 @@ void ClassScene::addLampText(engine::ui::Widget* panel, const std::string& text,
     label->setHorizontalAlignment(engine::TextHAlignment::CENTER);
     label->setColor(engine::Color3B::BLACK);
     label->setLineHeight(static_cast<float>(getLineHeight(TEXT_SIZE)));
-    label->setDimensions(panelSize.width - TEXT_WIDTH_MARGIN, 0);
+    setScreenWidth(label, panelSize.width - TEXT_WIDTH_MARGIN);
     panel->addChild(label, DIALOG_CONTENT_Z, tag);
 }
 
@@ -255,7 +255,7 @@ void ClassScene::showLampPayButtons(engine::ui::Widget* panel, int n) {
     priceLabel->setPosition(size.width - PRICE_RIGHT_MARGIN, size.height * 0.5f);
     priceLabel->setHorizontalAlignment(engine::TextHAlignment::CENTER);
     priceLabel->setColor(engine::Color3B::WHITE);
-    priceLabel->setDimensions(size.width * 0.5f, 0);
+    setScreenWidth(priceLabel, size.width * 0.5f);
     have->addChild(priceLabel, DIALOG_CONTENT_Z, TAG_TEXT_LABEL);
 
     ItemCountStore::getInstance();

@@ -49,7 +49,7 @@ constexpr int Z_VIEWER = 1000;
 
 engine::Label* chatLabel(const std::string& text) {
     engine::Label* label = Common::createWithFont(text, CHAT_FONT, CHAT_FONT_SIZE);
-    label->setDimensions(CHAT_TEXT_WIDTH * label->getScale(), label->getDimensions().height);
+    Common::setScreenWidth(label, CHAT_TEXT_WIDTH);
     label->setHorizontalAlignment(engine::TextHAlignment::CENTER);
     label->setColor(engine::Color3B::BLACK);
     label->setLineHeight(static_cast<float>(Common::getLineHeight(CHAT_FONT_SIZE) - 17));

@@ -28,6 +28,7 @@ constexpr float DIALOG_POP_SECONDS = 0.2f;
 constexpr int DIALOG_TEXT_SIZE = 23;
 constexpr int DIALOG_CONTENT_Z = 2;
 constexpr float DIALOG_TEXT_X = 120;
+constexpr float DIALOG_TEXT_RIGHT_MARGIN = 20;
 constexpr float PRICE_LABEL_Y = 200;
 constexpr float MEMBER_LABEL_Y = 168;
 constexpr float PICTURE_OFFSET_X = 7;
@@ -47,7 +48,8 @@ engine::Label* dialogLabel(const std::string& text, float panelWidth, float y) {
     engine::Label* label = Common::createWithFont(text, GAME_FONT, DIALOG_TEXT_SIZE);
     label->setColor(engine::Color3B::BLACK);
     label->setAlignment(engine::TextHAlignment::LEFT);
-    label->setDimensions(panelWidth, label->getDimensions().height);
+    // The lines start at DIALOG_TEXT_X: they wrap at the panel's right edge.
+    Common::setScreenWidth(label, panelWidth - DIALOG_TEXT_X - DIALOG_TEXT_RIGHT_MARGIN);
     label->setAnchorPoint(engine::Vec2(0, 0));
     label->setPosition(DIALOG_TEXT_X, y);
     return label;

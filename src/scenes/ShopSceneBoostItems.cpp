@@ -72,7 +72,7 @@ engine::Label* priceLabel(int price, const engine::Size& button) {
     label->setPosition(button.width - 18, button.height / 2);
     label->setAlignment(engine::TextHAlignment::CENTER);
     label->setColor(engine::Color3B::WHITE);
-    label->setDimensions(button.width / 2, label->getDimensions().height);
+    Common::setScreenWidth(label, button.width / 2);
     return label;
 }
 
@@ -178,7 +178,7 @@ void ShopScene::createItemDialog(int item) {
     text->setPosition(size.width / 2 + 10, size.height / 2 - 50);
     text->setAlignment(engine::TextHAlignment::CENTER);
     text->setColor(engine::Color3B::BLACK);
-    text->setDimensions(size.width - 60, text->getDimensions().height);
+    setScreenWidth(text, size.width - 60);
     text->setLineHeight(static_cast<float>(getLineHeight(DIALOG_TEXT_SIZE)));
     panel->addChild(text, Z_DIALOG_CONTENT, TAG_TEXT_LABEL);
 

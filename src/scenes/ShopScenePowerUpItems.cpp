@@ -53,7 +53,7 @@ engine::Label* dialogLabel(const std::string& text, const engine::Size& panel, f
     label->setPosition(panel.width / 2 + 10, panel.height / 2 + y);
     label->setAlignment(engine::TextHAlignment::CENTER);
     label->setColor(engine::Color3B::BLACK);
-    label->setDimensions(panel.width - 60, label->getDimensions().height);
+    Common::setScreenWidth(label, panel.width - 60);
     label->setLineHeight(static_cast<float>(Common::getLineHeight(DIALOG_TEXT_SIZE)));
     return label;
 }
@@ -162,7 +162,7 @@ void ShopScene::createPowerItemDialog(int n) {
             label->setPosition(button.width - 18, button.height / 2);
             label->setAlignment(engine::TextHAlignment::CENTER);
             label->setColor(engine::Color3B::WHITE);
-            label->setDimensions(button.width / 2, label->getDimensions().height);
+            setScreenWidth(label, button.width / 2);
             have->addChild(label, Z_DIALOG_CONTENT, TAG_TEXT_LABEL);
             if (ItemCountStore::getItemCount("game_money") < price) {
                 engine::Sprite* overlay = engine::Sprite::createWithSpriteFrameName("button_lock.png");

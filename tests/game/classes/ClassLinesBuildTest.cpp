@@ -41,12 +41,12 @@ TEST_P(HeadingBuildTest, ReleasedLinesShowNameMembersAndProduction) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Headings, HeadingBuildTest,
-                         ::testing::Values(HeadingCase{2, 5, false, "Moss Minstrels x5", "5.0/sec"},
-                                           HeadingCase{2, 29, false, "Moss Minstrels x29", "29.0/sec"},
-                                           HeadingCase{2, 30, false, "Moss Minstrels x30", "60.0/sec"},
-                                           HeadingCase{2, 5, true, "Moss Minstrels x5", "10.0/sec"},
+                         ::testing::Values(HeadingCase{2, 5, false, "Moss Minstrels x5", "5.0   /sec"},
+                                           HeadingCase{2, 29, false, "Moss Minstrels x29", "29.0   /sec"},
+                                           HeadingCase{2, 30, false, "Moss Minstrels x30", "60.0   /sec"},
+                                           HeadingCase{2, 5, true, "Moss Minstrels x5", "10.0   /sec"},
                                            HeadingCase{5, 40, true, "Cloud Puppeteers x40",
-                                                       "41,600.0 /sec"}));
+                                                       "41,600.0    /sec"}));
 
 TEST_F(ClassesTest, UnreleasedLinesKeepTheirLocksAndHaveNoHeading) {
     setMembers(1, 1);
@@ -72,7 +72,7 @@ TEST_F(ClassesTest, AMismatchedHeadingFormatShowsWithoutItsValues) {
     enterHome();
     engine::setLogSink(previous);
     EXPECT_EQ(headingText(2, TAG_HEADING_LEFT), " members of ");
-    EXPECT_EQ(headingText(2, TAG_HEADING_RIGHT), "4.0/sec");
+    EXPECT_EQ(headingText(2, TAG_HEADING_RIGHT), "4.0   /sec");
     bool named = false;
     for (const std::string& line : lines) {
         named = named || line.find("head_left") != std::string::npos;
@@ -102,5 +102,5 @@ TEST_P(ReleaseHeadingFormatTest, TheUnitIsOfferedAfterTheCount) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, ReleaseHeadingFormatTest,
                          ::testing::Values(ReleaseFormatCase{"%s x%d", "Lantern Jugglers x1"},
-                                           ReleaseFormatCase{"%s x%d %s", "Lantern Jugglers x1 claps"},
+                                           ReleaseFormatCase{"%s x%d %s", "Lantern Jugglers x1  claps"},
                                            ReleaseFormatCase{"%s %d %d", "  "}));

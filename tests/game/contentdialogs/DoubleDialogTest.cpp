@@ -33,7 +33,9 @@ TEST_F(DoubleDialogTest, NamesTheClassUnderARedHeadingAndClosesWithItsButton) {
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0]->getString(), "Applause doubled!");
     EXPECT_EQ(texts[0]->getColor(), engine::Color3B(151, 21, 21));
-    EXPECT_FLOAT_EQ(texts[0]->getDimensions().width, panel->getContentSize().width - 50);
+    // Widths are points of the screen, whatever the label's scale.
+    EXPECT_NEAR(texts[0]->getDimensions().width * texts[0]->getScale(), panel->getContentSize().width - 50,
+                0.01);
     EXPECT_EQ(texts[1]->getString(), "The Acorn Acrobats now\nperform twice as well.");
     EXPECT_EQ(texts[1]->getColor(), engine::Color3B::BLACK);
     EXPECT_EQ(texts[1]->getAnchorPoint(), engine::Vec2(0.5f, 1));

@@ -80,9 +80,9 @@ TEST_P(MemoPriceTest, ThePriceLineGroupsTheDigitsAndPlacesTheUnit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Prices, MemoPriceTest,
-                         ::testing::Values(PriceCase{1, "Read page 2 for\n200claps"},
-                                           PriceCase{2, "Read page 2 for\n2,500 claps"},
-                                           PriceCase{10, "Read page 2 for\n1,800,000,000,000 claps"}));
+                         ::testing::Values(PriceCase{1, "Read page 2 for\n200 claps"},
+                                           PriceCase{2, "Read page 2 for\n2,500  claps"},
+                                           PriceCase{10, "Read page 2 for\n1,800,000,000,000  claps"}));
 
 TEST_F(MemoDialogTest, BuyingWithExactlyThePriceUnlocksPageTwoInPlace) {
     setCount("2500");

@@ -207,7 +207,8 @@ TEST_F(DialogFrameTest, TheNewGameTextIsLaidOutApart) {
         engine::Label* label = labelOn(panel);
         ASSERT_NE(label, nullptr);
         const engine::Size size = panel->getContentSize();
-        EXPECT_FLOAT_EQ(label->getDimensions().width, size.width - c.widthLess);
+        // Widths are points of the screen, whatever the label's scale.
+        EXPECT_NEAR(label->getDimensions().width * label->getScale(), size.width - c.widthLess, 0.01);
         EXPECT_FLOAT_EQ(label->getLineHeight(), c.lineHeight);
         EXPECT_FLOAT_EQ(label->getPositionX(), size.width * 0.5f + c.dx);
         EXPECT_FLOAT_EQ(label->getPositionY(), size.height * 0.5f + c.dy);

@@ -136,7 +136,8 @@ TEST_F(ModalDialogTest, TheMessageIsLaidOutOnThePanel) {
     ASSERT_NE(label, nullptr);
     const engine::Size size = panel->getContentSize();
     EXPECT_EQ(label->getString(), "Two\nlines");
-    EXPECT_FLOAT_EQ(label->getDimensions().width, size.width - 50);
+    // Widths are points of the screen, whatever the label's scale.
+    EXPECT_NEAR(label->getDimensions().width * label->getScale(), size.width - 50, 0.01);
     EXPECT_FLOAT_EQ(label->getPositionX(), size.width * 0.5f + 10);
     EXPECT_FLOAT_EQ(label->getPositionY(), size.height * 0.5f);
     EXPECT_FLOAT_EQ(label->getLineHeight(), static_cast<float>(Common::getLineHeight(30)));

@@ -99,7 +99,8 @@ TEST_F(StoryTest, TheLineLabelFollowsTheTextBoxLayout) {
     const engine::Size box = layer->textBox->getContentSize();
     EXPECT_EQ(label->getAnchorPoint(), engine::Vec2(0, 1));
     EXPECT_EQ(label->getPosition(), engine::Vec2(80, box.height - 90));
-    EXPECT_FLOAT_EQ(label->getDimensions().width, box.width - 100);
+    // Widths are points of the screen, whatever the label's scale.
+    EXPECT_NEAR(label->getDimensions().width * label->getScale(), box.width - 100, 0.01);
     EXPECT_FLOAT_EQ(label->getLineHeight(), 98);
     EXPECT_EQ(label->getHorizontalAlignment(), engine::TextHAlignment::LEFT);
 }

@@ -1,0 +1,441 @@
+// Every screen and dialog the game opens, checked for texts outside their
+// frames and texts over buttons (tests/support/LayoutCheck.h), with the
+// shipped texts and with the longest and a short text of the same kind.
+// Each row is its own test, so CTest runs them side by side.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "GameHarness.h"
+#include "LayoutCheck.h"
+#include "app/LoadingScene.h"
+#include "common/Common.h"
+#include "core/GameManager.h"
+#include "core/IndexedName.h"
+#include "core/SavedKeys.h"
+#include "core/SceneRegistry.h"
+#include "engine/base/Value.h"
+#include "engine/render/DrawnBox.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/UserDefault.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/Widget.h"
+#include "scenes/ClassScene.h"
+#include "scenes/MainScene.h"
+#include "scenes/ShopScene.h"
+#include "story/Epilogue.h"
+#include "story/Prologue.h"
+#include "story/Recollection.h"
+
+namespace {
+
+using Path = std::vector<std::string>;
+
+enum class Texts { Shipped, Longest, Short };
+
+const char* textsName(Texts t) {
+    switch (t) {
+        case Texts::Shipped:
+            return "Shipped";
+        case Texts::Longest:
+            return "Longest";
+        case Texts::Short:
+            return "Short";
+    }
+    return "";
+}
+
+constexpr const char* SHORT_TEXT = "OK.";
+constexpr float SETTLE_SECONDS = 1.0f;
+
+engine::Value* settingAt(const Path& path) {
+    engine::Value* at = nullptr;
+    engine::ValueMap* map = &GameManager::getInstance()->settings;
+    for (size_t i = 0; i < path.size(); ++i) {
+        auto found = map->find(path[i]);
+        if (found == map->end())
+            return nullptr;
+        at = &found->second;
+        if (i + 1 < path.size()) {
+            if (at->getType() != engine::Value::Type::Map)
+                return nullptr;
+            map = &at->asValueMap();
+        }
+    }
+    return at;
+}
+
+// Every text under a settings value, depth first.
+void textsUnder(const engine::Value& value, const std::string& key, std::vector<std::string>& out) {
+    switch (value.getType()) {
+        case engine::Value::Type::String:
+            if (key.empty() || key == "chat" || key == "contents")
+                out.push_back(value.asString());
+            break;
+        case engine::Value::Type::Map:
+            for (const auto& [k, v] : value.asValueMap())
+                textsUnder(v, k, out);
+            break;
+        case engine::Value::Type::Vector:
+            for (const engine::Value& v : value.asValueVector())
+                textsUnder(v, "", out);
+            break;
+        default:
+            break;
+    }
+}
+
+size_t shownLength(const std::string& text) {
+    size_t longestLine = 0, line = 0, lines = 1;
+    for (char c : text) {
+        if (c == '\n') {
+            ++lines;
+            line = 0;
+        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            longestLine = std::max(longestLine, ++line);
+        }
+    }
+    return lines * 1000 + longestLine;
+}
+
+std::string longestOf(const std::vector<std::string>& texts) {
+    std::string best;
+    for (const std::string& t : texts) {
+        if (shownLength(t) > shownLength(best))
+            best = t;
+    }
+    return best;
+}
+
+class LayoutFixture;
+
+struct Row {
+    const char* name;
+    // Opens the screen; returns the scene to check.
+    std::function<void(LayoutFixture&)> open;
+    // The settings texts the screen shows, replaced by the longest of `kind`
+    // (the same kind of text across the table) or by a short one.
+    std::vector<Path> texts = {};
+    std::vector<Path> kind = {};
+};
+
+struct Case {
+    const Row* row;
+    Texts texts;
+};
+
+class LayoutFixture : public ::testing::Test {
+public:
+    void SetUp() override {
+        game.launch();
+        engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(LoadingScene::SHEET);
+        setBool("tutorial_end", true);
+        setBool("show_opening_talk", true);
+        setBool("show_prologue", true);
+        // Past the first visits' own dialogs, so each row shows what it opens.
+        setBool("flower_tutorial_end", true);
+        setBool("show_twitter_dialog", true);
+        setMembers(1, 12);
+        setMembers(2, 3);
+        game.store().setStringForKey("current_count", "123456");
+        game.store().flush();
+    }
+
+    void setBool(const std::string& key, bool value) {
+        game.store().setBoolForKey(key.c_str(), value);
+        game.store().flush();
+    }
+    void setMembers(int n, int members) {
+        game.store().setIntegerForKey(SavedKeys::classCount(n).c_str(), members);
+        setBool(SavedKeys::classRelease(n), members > 0);
+        setBool(SavedKeys::showClassScenario(n), members > 0);
+    }
+
+    Common* enter(int sceneId) {
+        GameManager::getInstance()->sceneId = sceneId;
+        engine::Scene* scene = SceneRegistry::create(sceneId);
+        auto* entered = dynamic_cast<Common*>(scene->getChildren().front());
+        engine::Director::getInstance()->replaceScene(scene);
+        game.advance(1.0 / 60);
+        return entered;
+    }
+    template <typename Book>
+    void enterBook() {
+        GameManager::getInstance()->sceneId = SceneId::Story;
+        GameManager::getInstance()->storyReturnSceneId = SceneId::Home;
+        engine::Director::getInstance()->replaceScene(Book::createScene());
+        game.advance(2.0);
+    }
+
+    void replaceTexts(const Row& row, Texts texts) {
+        if (texts == Texts::Shipped || row.texts.empty())
+            return;
+        std::string replacement = SHORT_TEXT;
+        if (texts == Texts::Longest) {
+            std::vector<std::string> all;
+            for (const Path& p : row.kind.empty() ? row.texts : row.kind) {
+                if (const engine::Value* v = settingAt(p))
+                    textsUnder(*v, "", all);
+            }
+            replacement = longestOf(all);
+        }
+        for (const Path& p : row.texts) {
+            engine::Value* v = settingAt(p);
+            ASSERT_NE(v, nullptr) << "no setting " << p.back();
+            replaceUnder(*v, "", replacement);
+        }
+    }
+
+    // Every text under the value (the value itself when it is one); a format
+    // keeps its conversion, so the dialog still fills it.
+    static void replaceUnder(engine::Value& value, const std::string& key, const std::string& replacement) {
+        switch (value.getType()) {
+            case engine::Value::Type::String: {
+                if (!key.empty() && key != "chat" && key != "contents")
+                    return;
+                const std::string old = value.asString();
+                std::string conversion;
+                for (const char* c : {"%s", "%d"}) {
+                    if (old.find(c) != std::string::npos && replacement.find(c) == std::string::npos)
+                        conversion = c;
+                }
+                value = engine::Value(conversion.empty() ? replacement : replacement + " " + conversion);
+                return;
+            }
+            case engine::Value::Type::Map:
+                for (auto& [k, v] : value.asValueMap())
+                    replaceUnder(v, k, replacement);
+                return;
+            case engine::Value::Type::Vector:
+                for (engine::Value& v : value.asValueVector())
+                    replaceUnder(v, "", replacement);
+                return;
+            default:
+                return;
+        }
+    }
+
+    GameHarness game;
+};
+
+class LayoutCheckTest : public LayoutFixture, public ::testing::WithParamInterface<Case> {};
+
+Path tutorialText(int page) {
+    return {"tutorial", "dialog_text" + std::to_string(page)};
+}
+const std::vector<Path> TUTORIAL_TEXTS = {tutorialText(1), tutorialText(2), tutorialText(3),
+                                          tutorialText(4), tutorialText(5), tutorialText(6)};
+const std::vector<Path> MEMO_TEXTS = [] {
+    std::vector<Path> memos;
+    for (int n = 1; n <= 10; ++n)
+        memos.push_back({"classes", std::to_string(n), "memo"});
+    return memos;
+}();
+
+void openTutorialPage(LayoutFixture& t, int page) {
+    t.setBool("tutorial_end", false);
+    Common* home = t.enter(SceneId::Home);
+    home->createTutorialDialog(page == 4 ? 3 : page);
+    t.game.advance(SETTLE_SECONDS);
+    if (page == 4)
+        home->updateTutorialDialog();
+}
+
+// The modal message as its callers open it: size 30 for the messages.
+void openModal(LayoutFixture& t, const Path& key) {
+    Common* home = t.enter(SceneId::Home);
+    const engine::Value* v = settingAt(key);
+    home->createModalDialog(v != nullptr ? v->asString() : std::string("?"), 30);
+}
+
+const std::vector<Row>& rows() {
+    static const std::vector<Row> table = {
+        {"HomeScene", [](LayoutFixture& t) { t.enter(SceneId::Home); }},
+        {"HomeStageChat", [](LayoutFixture& t) { t.enter(SceneId::Home); }, {{"chat"}}, {{"chat"}}},
+        {"FlowerScene", [](LayoutFixture& t) { t.enter(SceneId::Flower); }},
+        {"ClassScene", [](LayoutFixture& t) { t.enter(SceneId::Class); }},
+        {"ShopScene", [](LayoutFixture& t) { t.enter(SceneId::Shop); }},
+        {"RecordScene", [](LayoutFixture& t) { t.enter(SceneId::Record); }},
+        {"Prologue", [](LayoutFixture& t) { t.enterBook<Prologue>(); }},
+        {"Epilogue", [](LayoutFixture& t) { t.enterBook<Epilogue>(); }},
+        {"Recollection", [](LayoutFixture& t) { t.enterBook<Recollection>(); }},
+        {"StoryOpeningTalk",
+         [](LayoutFixture& t) {
+             t.enter(SceneId::Home)->scenarioStart(ScenarioId::OpeningTalk);
+             t.game.advance(30);
+         },
+         {{"scenario", "0", "1", "contents"}},
+         {{"scenario"}}},
+        {"TutorialPage1",
+         [](LayoutFixture& t) { openTutorialPage(t, 1); },
+         {tutorialText(1)},
+         TUTORIAL_TEXTS},
+        {"TutorialPage2",
+         [](LayoutFixture& t) { openTutorialPage(t, 2); },
+         {tutorialText(2)},
+         TUTORIAL_TEXTS},
+        {"TutorialPage3",
+         [](LayoutFixture& t) { openTutorialPage(t, 3); },
+         {tutorialText(3)},
+         TUTORIAL_TEXTS},
+        {"TutorialPage4",
+         [](LayoutFixture& t) { openTutorialPage(t, 4); },
+         {tutorialText(4)},
+         TUTORIAL_TEXTS},
+        {"TutorialPage5",
+         [](LayoutFixture& t) { openTutorialPage(t, 5); },
+         {tutorialText(5)},
+         TUTORIAL_TEXTS},
+        {"TutorialPage6",
+         [](LayoutFixture& t) { openTutorialPage(t, 6); },
+         {tutorialText(6)},
+         TUTORIAL_TEXTS},
+        {"ModalMessage",
+         [](LayoutFixture& t) {
+             openModal(t, {"dialog", "not_movie"});
+         },
+         {{"dialog", "not_movie"}},
+         {{"dialog", "not_movie"}, {"dialog", "movie_res"}, {"dialog", "ranking"}, {"dialog", "heart_none"}}},
+        {"ConfirmDialog",
+         [](LayoutFixture& t) {
+             t.enter(SceneId::Shop)->createConfirmDialog("Use 30 hearts?", "boost_item", 30);
+         }},
+        {"ConfirmNewSeason",
+         [](LayoutFixture& t) {
+             t.enter(SceneId::Record)
+                 ->createConfirmDialog(settingAt({"dialog", "reincarnation"})->asString(), "reincarnation",
+                                       30);
+         },
+         {{"dialog", "reincarnation"}}},
+        {"MovieDialog",
+         [](LayoutFixture& t) { t.enter(SceneId::Home)->createMovieDialog(0); },
+         {{"dialog", "movie"}},
+         {{"dialog", "movie"}, {"dialog", "movie_res"}, {"dialog", "not_movie"}}},
+        {"ClassesDialog",
+         [](LayoutFixture& t) {
+             auto* home = dynamic_cast<MainScene*>(t.enter(SceneId::Home));
+             home->createClassesDialog(1);
+         }},
+        {"LampDialog",
+         [](LayoutFixture& t) { dynamic_cast<ClassScene*>(t.enter(SceneId::Class))->createLampDialog(1); }},
+        {"ShopItemDialog",
+         [](LayoutFixture& t) { dynamic_cast<ShopScene*>(t.enter(SceneId::Shop))->createItemDialog(0); }},
+        {"ShopPowerItemDialog",
+         [](LayoutFixture& t) {
+             dynamic_cast<ShopScene*>(t.enter(SceneId::Shop))->createPowerItemDialog(1);
+         }},
+        {"ProfileDialog",
+         [](LayoutFixture& t) { t.enter(SceneId::Home)->createProfileDialog(1); },
+         {{"classes", "1", "memo"}},
+         MEMO_TEXTS},
+        {"PictureDialog", [](LayoutFixture& t) { t.enter(SceneId::Shop)->createPictureDialog(1); }},
+        {"MemoDialog",
+         [](LayoutFixture& t) { t.enter(SceneId::Class)->createMemoDialog(1); },
+         {{"classes", "1", "memo"}},
+         MEMO_TEXTS},
+        {"ShareDialog", [](LayoutFixture& t) { t.enter(SceneId::Shop)->createShareDialog(); }},
+        {"DoubleDialog",
+         [](LayoutFixture& t) { t.enter(SceneId::Home)->createDoubleDialog(1); },
+         {{"dialog", "double_text"}},
+         {{"dialog", "double_text"}, {"dialog", "double_head"}}},
+        {"SettingDialog", [](LayoutFixture& t) { t.enter(SceneId::Home)->createSettingDialog(); }},
+        {"CreditDialog", [](LayoutFixture& t) { t.enter(SceneId::Home)->createCreditDialog(); }},
+        {"HelpDialog", [](LayoutFixture& t) { t.enter(SceneId::Home)->createHelpDialog(); }},
+        {"RouletteDialog", [](LayoutFixture& t) { t.enter(SceneId::Home)->createRouletteDialog(); }},
+        {"RouletteHelpDialog", [](LayoutFixture& t) { t.enter(SceneId::Home)->createRouletteHelpDialog(); }},
+        {"RouletteResultDialog",
+         [](LayoutFixture& t) { t.enter(SceneId::Home)->createRouletteResultDialog(2); }},
+        {"RouletteTimeOutDialog",
+         [](LayoutFixture& t) { t.enter(SceneId::Home)->createRouletteTimeOutDialog(); }},
+        {"ReviewDialog", [](LayoutFixture& t) { t.enter(SceneId::Shop)->createReviewDialog(); }},
+        {"ReportDialog",
+         [](LayoutFixture& t) { t.enter(SceneId::Home)->createReportDialog(); },
+         {{"dialog", "report_list"}}},
+        {"LinePrDialog", [](LayoutFixture& t) { t.enter(SceneId::Record)->createLinePrDialog(); }},
+        {"AppPrDialog",
+         [](LayoutFixture& t) { t.enter(SceneId::Record)->createAppPrDialog(); },
+         {{"dialog", "app_pr"}}},
+        {"BookPrDialog", [](LayoutFixture& t) { t.enter(SceneId::Record)->createBookPrDialog(); }},
+        {"TwitterDialog", [](LayoutFixture& t) { t.enter(SceneId::Shop)->createTwitterDialog(); }},
+        {"LastReleaseDialog",
+         [](LayoutFixture& t) { t.enter(SceneId::Home)->createLastReleaseDialog(); },
+         {{"dialog", "last_release00"}, {"dialog", "last_release01"}}},
+        {"NotReleaseDialog",
+         [](LayoutFixture& t) { t.enter(SceneId::Home)->createNotReleaseDialog(); },
+         {{"classes", "dialog_text_hide01"}, {"classes", "dialog_text_hide02"}}},
+        {"CountdownDialog", [](LayoutFixture& t) { t.enter(SceneId::Shop)->createCountdownDialog(1); }},
+        {"FlowerTutorialDialog",
+         [](LayoutFixture& t) { t.enter(SceneId::Flower)->createFlowerTutorialDialog(); }},
+        {"FlowerBloomDialog", [](LayoutFixture& t) { t.enter(SceneId::Flower)->createFlowerBloomDialog(); }},
+        {"FlowerHelpDialog", [](LayoutFixture& t) { t.enter(SceneId::Flower)->createFlowerHelpDialog(); }},
+    };
+    return table;
+}
+
+std::vector<Case> cases() {
+    std::vector<Case> out;
+    for (const Row& row : rows()) {
+        out.push_back({&row, Texts::Shipped});
+        if (!row.texts.empty()) {
+            out.push_back({&row, Texts::Longest});
+            out.push_back({&row, Texts::Short});
+        }
+    }
+    return out;
+}
+
+TEST_P(LayoutCheckTest, EveryTextStaysInItsFrameAndOffTheButtons) {
+    const Case& c = GetParam();
+    replaceTexts(*c.row, c.texts);
+    c.row->open(*this);
+    game.advance(SETTLE_SECONDS);
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    ASSERT_NE(scene, nullptr);
+    LayoutCheckOptions options;
+    // The stage chat's bubbles stand where the home square puts its two
+    // characters: the left bubble's picture is wider than the room left of
+    // its character, and the tap target stands in front of the right one.
+    options.offScreenAllowed = {"stageChara00/"};
+    options.coversAllowed = {{"stageChara01/", "tapTarget/tapButton"},
+                             // The privacy link's caption is the button's title.
+                             {"dialogReport/imgDialog/Label\"", "btnPrivacy"}};
+    for (const std::string& fault : layoutFaults(*scene, options))
+        ADD_FAILURE() << fault;
+}
+
+// Each class line shows its production figure inside its status strip, clear
+// of its level-up button.
+TEST_F(LayoutFixture, HomeClassLinesShowTheirProductionFigure) {
+    auto* home = dynamic_cast<MainScene*>(enter(SceneId::Home));
+    ASSERT_NE(home, nullptr);
+    game.advance(SETTLE_SECONDS);
+    for (int n : {1, 2}) {
+        SCOPED_TRACE(n);
+        engine::ui::Widget* line = engine::ui::Helper::seekWidgetByName(home, indexedName("imgClass%02d", n));
+        ASSERT_NE(line, nullptr);
+        engine::Node* status = engine::ui::Helper::seekWidgetByName(line, "imgStatus");
+        engine::Node* button = engine::ui::Helper::seekWidgetByName(line, "btnLvUp");
+        ASSERT_NE(status, nullptr);
+        ASSERT_NE(button, nullptr);
+        engine::Node* figure = status->getChildByTag(TAG_HEADING_RIGHT);
+        ASSERT_NE(figure, nullptr);
+        EXPECT_TRUE(isNodeShownOnScreen(*figure));
+        const engine::Rect glyphs = engine::drawnBox(*figure);
+        EXPECT_GT(glyphs.size.width, 0);
+        EXPECT_TRUE(engine::liesWithin(glyphs, engine::worldBox(*status), 1)) << nodePath(*figure);
+        EXPECT_FALSE(engine::overlaps(glyphs, engine::worldBox(*button), 1))
+            << nodePath(*figure) << " lies under " << nodePath(*button);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LayoutCheckTest, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.row->name) + textsName(info.param.texts);
+                         });
+
+}  // namespace
