@@ -112,9 +112,9 @@ def back_wallpaper(w, h):
 
 
 def tab_off(word, colour, icon):
-    """The tab of the scene on screen: pressed in, lit gold."""
+    """The tab of the scene on screen (the game disables it): lit, framed in gold."""
     def draw(w, h):
-        return tab(w, h, word, shade(colour, 0.7), icon)
+        return tab(w, h, word, shade(colour, 1.12), icon, selected=True)
     return draw
 
 

@@ -334,15 +334,17 @@ def sparkle_guest(w, h):
 
 
 def loading_frame(w, h, step):
-    """One of four frames of the loading animation: a juggler's four balls."""
+    """One of four frames of the loading animation: a ring of the troupes'
+    colours that turns, over its word."""
     s = Sketch(w, h)
-    cx, cy, r = w / 2, h / 2, min(w, h) * 0.34
+    cx, cy, r = w / 2, h * 0.42, min(w, h) * 0.26
     for k in range(8):
         a = 2 * math.pi * k / 8 - math.pi / 2
         lit = (k - step * 2) % 8
         size = min(w, h) * (0.09 - 0.008 * lit)
         colour = class_look(k + 1).colour
         s.circle((cx + math.cos(a) * r, cy + math.sin(a) * r), max(3, size), fill=colour)
+    s.text((w * 0.25, h * 0.86), "Loading" + "." * (step % 4), h * 0.11, WHITE, anchor="lm")
     return s.finish()
 
 

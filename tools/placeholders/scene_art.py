@@ -149,10 +149,22 @@ def wheel_help(w, h):
 
 
 def wheel_time(w, h):
+    """The game writes the time left at (w/2 + 25, h/2 + 135), on the dark box."""
     s = Sketch(w, h)
-    s.paste(panel(w, h, title="Come back later"), (0, 0))
-    s.text((w / 2, h / 2 - 60), "Next free spin in", 30, INK)
-    s.rounded((w / 2 - 150, h / 2 - 35 - 135 + 135, w / 2 + 200, h / 2 - 35 + 70), 20, fill=(60, 52, 80, 255))
+    s.paste(panel(w, h, title="Next free spin in"), (0, 0))
+    middle = h / 2 - 135
+    s.rounded((w / 2 - 150, middle - 38, w / 2 + 200, middle + 38), 20, fill=(60, 52, 80, 255))
+    s.fitted_text((50, middle + 70, w - 50, middle + 220), "Come back tomorrow,\nor watch a video for one more spin!",
+                  INK, max_size=28, face="regular")
+    return s.finish()
+
+
+def wheel_dialog(w, h):
+    """The help and close buttons and the badge take the top edge; the wheel
+    turns in the middle."""
+    s = Sketch(w, h)
+    s.paste(panel(w, h), (0, 0))
+    s.text((w / 2, 130), "Daily Wheel", 40, shade(BROWN, 0.8))
     return s.finish()
 
 
@@ -230,7 +242,8 @@ def make(pack):
         "layoutdata/setting/btn_close_off.png": ((200, 80), lambda w, h: button(w, h, "", GREY)),
         "layoutdata/setting/dialog_credit_bg.png": ((560, 760), titled("Credits")),
         "layoutdata/setting/credit_text.png": ((480, 520), credits),
-        "layoutdata/setting/dialog_howto_bg.png": ((560, 840), titled("How to play")),
+        # Each page carries its own title.
+        "layoutdata/setting/dialog_howto_bg.png": ((560, 840), lambda w, h: panel(w, h)),
         "layoutdata/setting/howto_01.png": ((460, 620), howto_page(
             "1. Tap the stage", "Every tap on the lamp earns applause. Better lamps earn more per tap.", tapping)),
         "layoutdata/setting/howto_02.png": ((460, 620), howto_page(
@@ -247,7 +260,7 @@ def make(pack):
         "layoutdata/tutorial/tutorial_04.png": ((200, 120), tutorial_picture(tutorial_guest)),
         "layoutdata/tutorial/arrow.png": ((80, 100), lambda w, h: arrow(w, h, "up", RED)),
         # The daily bonus wheel's dialogs.
-        "layoutdata/roulette/dialog_roulette_bg.png": ((600, 820), titled("Daily Wheel")),
+        "layoutdata/roulette/dialog_roulette_bg.png": ((600, 820), wheel_dialog),
         "layoutdata/roulette/dialog_roulette_help_bg.png": ((560, 520), wheel_help),
         "layoutdata/roulette/dialog_roulette_result_bg.png": ((560, 700), titled("Result")),
         "layoutdata/roulette/dialog_roulette_time_bg.png": ((560, 520), wheel_time),
