@@ -9,6 +9,7 @@ from draw import Sketch, shade
 from figures import NOAH, ODDMAN, class_look, draw_figure, heart_points
 from icons import (GOLD, GOLD_DARK, RED, WHITE, arrow, badge, coin, gauge_bar, gear, grid_box, help_button, lock_icon,
                    lock_overlay, loading_frame, question, sparkle_guest, flower)
+from pack import drawing
 from panels import (BLUE, BROWN, CREAM, GREEN, GREY, RED as BUTTON_RED, TEAL, button, curtain_folds, flat,
                     gradient, panel, tab)
 
@@ -111,13 +112,6 @@ def back_wallpaper(w, h):
     return s.finish()
 
 
-def tab_off(word, colour, icon):
-    """The tab of the scene on screen (the game disables it): lit, framed in gold."""
-    def draw(w, h):
-        return tab(w, h, word, shade(colour, 1.12), icon, selected=True)
-    return draw
-
-
 TABS = {
     "home": ("Home", (222, 120, 110, 255), house),
     "flower": ("Flower", (226, 170, 60, 255), blossom),
@@ -130,54 +124,55 @@ TABS = {
 PICTURES = {
     "splash_1136_h.png": ((640, 1136), splash),
     # Scaled to any size and tinted by the code, so exactly one white pixel.
-    "layoutdata/white.png": ((1, 1), lambda w, h: flat(w, h, WHITE)),
+    "layoutdata/white.png": ((1, 1), drawing(flat, WHITE)),
     "layoutdata/header/header_bg.png": ((640, 110), header_band),
-    "layoutdata/header/btn_help.png": ((64, 64), lambda w, h: help_button(w, h, TEAL)),
-    "layoutdata/header/btn_setting.png": ((64, 64), lambda w, h: gear(w, h, WHITE, shade(TEAL, 0.85))),
+    "layoutdata/header/btn_help.png": ((64, 64), drawing(help_button, TEAL)),
+    "layoutdata/header/btn_setting.png": ((64, 64), drawing(gear, WHITE, shade(TEAL, 0.85))),
     "layoutdata/footer/footer_bg.png": ((640, 100), footer_band),
     "layoutdata/common/btn_close.png": ((80, 80), close_button),
-    "layoutdata/dialog/dialog_bg.png": ((560, 360), lambda w, h: panel(w, h)),
-    "layoutdata/dialog/dialog_large_bg.png": ((560, 840), lambda w, h: panel(w, h)),
-    "layoutdata/dialog/btn_yes.png": ((200, 80), lambda w, h: button(w, h, "OK", GREEN)),
-    "layoutdata/dialog/btn_no.png": ((200, 80), lambda w, h: button(w, h, "Close", BUTTON_RED)),
+    "layoutdata/dialog/dialog_bg.png": ((560, 360), drawing(panel)),
+    "layoutdata/dialog/dialog_large_bg.png": ((560, 840), drawing(panel)),
+    "layoutdata/dialog/btn_yes.png": ((200, 80), drawing(button, "OK", GREEN)),
+    "layoutdata/dialog/btn_no.png": ((200, 80), drawing(button, "Close", BUTTON_RED)),
     # The disabled look of both: grey, as a button that waits.
-    "layoutdata/dialog/btn_off.png": ((200, 80), lambda w, h: button(w, h, "", GREY)),
-    "layoutdata/dialog/btn_use.png": ((220, 80), lambda w, h: button(w, h, "Use", GREEN)),
+    "layoutdata/dialog/btn_off.png": ((200, 80), drawing(button, "", GREY)),
+    "layoutdata/dialog/btn_use.png": ((220, 80), drawing(button, "Use", GREEN)),
     # The price is written on its right half by the game.
-    "layoutdata/dialog/btn_have.png": ((220, 80), lambda w, h: button(w, h, "Buy", (236, 110, 140, 255),
+    "layoutdata/dialog/btn_have.png": ((220, 80), drawing(button, "Buy", (236, 110, 140, 255),
                                                                       heart_icon)),
-    "layoutdata/dialog/btn_change.png": ((220, 80), lambda w, h: button(w, h, "Exchange", BLUE)),
-    "layoutdata/dialog/btn_line.png": ((120, 80), lambda w, h: button(w, h, "Line", (60, 180, 80, 255))),
-    "layoutdata/dialog/btn_twitter.png": ((120, 80), lambda w, h: button(w, h, "Twitter", (80, 170, 230, 255))),
-    "layoutdata/dialog/btn_facebook.png": ((120, 80), lambda w, h: button(w, h, "Facebook", (66, 96, 170, 255))),
-    "layoutdata/dialog/arrow_left.png": ((60, 80), lambda w, h: arrow(w, h, "left", TEAL)),
-    "layoutdata/dialog/arrow_right.png": ((60, 80), lambda w, h: arrow(w, h, "right", TEAL)),
-    "layoutdata/dialog/label_holder.png": ((300, 50), lambda w, h: panel(w, h, shade(BROWN, 1.3), BROWN, radius=24)),
-    "layoutdata/dialog/memo_black.png": ((400, 6), lambda w, h: flat(w, h, (20, 20, 20, 255))),
-    "layoutdata/dialog/memo_white.png": ((400, 6), lambda w, h: flat(w, h, (250, 250, 250, 255))),
+    "layoutdata/dialog/btn_change.png": ((220, 80), drawing(button, "Exchange", BLUE)),
+    "layoutdata/dialog/btn_line.png": ((120, 80), drawing(button, "Line", (60, 180, 80, 255))),
+    "layoutdata/dialog/btn_twitter.png": ((120, 80), drawing(button, "Twitter", (80, 170, 230, 255))),
+    "layoutdata/dialog/btn_facebook.png": ((120, 80), drawing(button, "Facebook", (66, 96, 170, 255))),
+    "layoutdata/dialog/arrow_left.png": ((60, 80), drawing(arrow, "left", TEAL)),
+    "layoutdata/dialog/arrow_right.png": ((60, 80), drawing(arrow, "right", TEAL)),
+    "layoutdata/dialog/label_holder.png": ((300, 50), drawing(panel, shade(BROWN, 1.3), BROWN, radius=24)),
+    "layoutdata/dialog/memo_black.png": ((400, 6), drawing(flat, (20, 20, 20, 255))),
+    "layoutdata/dialog/memo_white.png": ((400, 6), drawing(flat, (250, 250, 250, 255))),
     "layoutdata/jpg/back_img.jpg": ((640, 1136), back_wallpaper),
 }
 for key, (word, colour, icon) in TABS.items():
-    PICTURES["layoutdata/footer/btn_tab_%s.png" % key] = ((128, 100), (lambda wd, c, i: lambda w, h: tab(w, h, wd, c, i))(
-        word, colour, icon))
-    PICTURES["layoutdata/footer/btn_tab_%s_off.png" % key] = ((128, 100), tab_off(word, colour, icon))
+    PICTURES["layoutdata/footer/btn_tab_%s.png" % key] = ((128, 100), drawing(tab, word, colour, icon))
+    # The game disables the tab of the scene on screen: lit, framed in gold.
+    PICTURES["layoutdata/footer/btn_tab_%s_off.png" % key] = ((128, 100), drawing(tab, word, shade(colour, 1.12), icon,
+                                                                                   selected=True))
 
 CLASSES = range(1, 11)
 
 # Loaded by the loading scene at every launch, so these frames are there for
 # every later scene, including those that preload nothing (the flower).
 LOADING_SHEET = ("layoutdata/common/loading.plist", [
-    *[("loading_%02d.png" % n, (200, 200), (lambda k: lambda w, h: loading_frame(w, h, k))(n - 1)) for n in range(1, 5)],
+    *[("loading_%02d.png" % n, (200, 200), drawing(loading_frame, n - 1)) for n in range(1, 5)],
     # The header puts this frame's middle 10 px after the count and, at 0.8,
     # 2 px before the rate's "/sec.", so the coin keeps to x 11 ... 21.
-    ("big_unit.png", (40, 40), lambda w, h: coin(w, h, fraction=0.25, centre_x=0.4)),
-    ("batch_01.png", (36, 36), lambda w, h: badge(w, h, "!")),
-    ("batch_02.png", (36, 36), lambda w, h: badge(w, h, "New", (236, 140, 40, 255))),
-    ("up.png", (64, 64), lambda w, h: arrow(w, h, "up", shade(TEAL, 0.9), "Top")),
+    ("big_unit.png", (40, 40), drawing(coin, fraction=0.25, centre_x=0.4)),
+    ("batch_01.png", (36, 36), drawing(badge, "!")),
+    ("batch_02.png", (36, 36), drawing(badge, "New", (236, 140, 40, 255))),
+    ("up.png", (64, 64), drawing(arrow, "up", shade(TEAL, 0.9), "Top")),
     # The locked grid button can be asked for in any play scene.
-    ("box_off.png", (120, 120), lambda w, h: grid_box(w, h, False)),
-    ("hatena.png", (60, 60), lambda w, h: question(w, h)),
-    *[("syera_%d.png" % n, (300, 400), (lambda k: lambda w, h: flower(w, h, k))(n)) for n in range(1, 7)],
+    ("box_off.png", (120, 120), drawing(grid_box, False)),
+    ("hatena.png", (60, 60), drawing(question)),
+    *[("syera_%d.png" % n, (300, 400), drawing(flower, n)) for n in range(1, 7)],
     ("lifegauge.png", (400, 30), gauge_bar),
     ("guests_syera.png", (48, 60), sparkle_guest),
 ])
@@ -197,9 +192,9 @@ def diary_overlay(w, h):
 
 
 BUTTON_BOX_SHEET = ("layoutdata/common/button_box.plist", [
-    ("box_off.png", (120, 120), lambda w, h: grid_box(w, h, False)),
-    ("box_on.png", (120, 120), lambda w, h: grid_box(w, h, True)),
-    ("hatena.png", (60, 60), lambda w, h: question(w, h)),
+    ("box_off.png", (120, 120), drawing(grid_box, False)),
+    ("box_on.png", (120, 120), drawing(grid_box, True)),
+    ("hatena.png", (60, 60), drawing(question)),
     ("lock_batch.png", (40, 40), lock_icon),
     ("button_lock.png", (200, 80), lock_overlay),
     # A diary entry: the frame behind a 100 x 100 troupe icon, and its overlay.
@@ -209,7 +204,6 @@ BUTTON_BOX_SHEET = ("layoutdata/common/button_box.plist", [
 
 
 def make(pack):
-    for path, ((w, h), draw) in PICTURES.items():
-        pack.picture(path, draw(w, h))
+    pack.pictures(PICTURES)
     for plist, frames in (LOADING_SHEET, BUTTON_BOX_SHEET):
         pack.sheet(plist, frames)

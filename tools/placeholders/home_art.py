@@ -7,7 +7,7 @@ from draw import Sketch, shade
 from figures import GUEST, NOAH, ODDMAN, class_look, figure_picture
 from icons import (GOLD, GOLD_DARK, WHITE, WHEEL_COLOURS, big_word, coin, knife, lamp, speech_bubble,
                    tap_target, times, wheel, wheel_button)
-from pack import armature, movement
+from pack import armature, drawing, movement
 from panels import CREAM, class_line, lock_curtain, stage_square
 
 CLASSES = range(1, 11)
@@ -44,17 +44,17 @@ PICTURES = {
     "layoutdata/home/square.png": ((640, 536), stage_square),
     "layoutdata/home/boost_time.png": ((142, 132), boost_plate),
     "layoutdata/home/line_status.png": ((640, 116), status_band),
-    "layoutdata/home/lock_left.png": ((320, 280), lambda w, h: lock_curtain(w, h, "left")),
-    "layoutdata/home/lock_right.png": ((320, 280), lambda w, h: lock_curtain(w, h, "right")),
+    "layoutdata/home/lock_left.png": ((320, 280), drawing(lock_curtain, "left")),
+    "layoutdata/home/lock_right.png": ((320, 280), drawing(lock_curtain, "right")),
     "layoutdata/home/btn_lvup.png": ((100, 70), level_up),
 }
 # Class line backgrounds, as wide as a line and as high as the line pitch.
-PICTURES.update({"layoutdata/jpg/stage_lv%02d.jpg" % n: ((640, 280), (lambda k: lambda w, h: class_line(w, h, k))(n))
+PICTURES.update({"layoutdata/jpg/stage_lv%02d.jpg" % n: ((640, 280), drawing(class_line, n))
                  for n in CLASSES})
 
 
 def figure(look, pose="stand", face="smile"):
-    return lambda w, h: figure_picture(w, h, look, pose, face)
+    return drawing(figure_picture, look, pose, face)
 
 
 def each_class(pattern, size, pose="stand", face="smile"):
@@ -72,21 +72,21 @@ CLASSES_SHEET = ("layoutdata/classes/classes.plist", [
     *each_class("%02dchara_a.png", (60, 90), "walk_a"),
     *each_class("%02dchara_b.png", (60, 90), "walk_b"),
     *each_class("chara_%02d.png", (120, 160)),
-    *[("tap_%02d.png" % n, (200, 200), (lambda k: lambda w, h: tap_target(w, h, k))(n)) for n in LAMPS],
+    *[("tap_%02d.png" % n, (200, 200), drawing(tap_target, n)) for n in LAMPS],
     *each_class("stage_chara_%02d.png", (80, 120), "wave", "grin"),
-    ("headline_unit.png", (30, 30), lambda w, h: coin(w, h, fraction=0.8)),
+    ("headline_unit.png", (30, 30), drawing(coin, fraction=0.8)),
     *each_class("chara%02d_on.png", (200, 260), "cheer", "grin"),
-    ("02_oddman_text.png", (260, 120), lambda w, h: speech_bubble(w, h, "left")),
-    ("01_noa_text.png", (260, 120), lambda w, h: speech_bubble(w, h, "right")),
+    ("02_oddman_text.png", (260, 120), drawing(speech_bubble, "left")),
+    ("01_noa_text.png", (260, 120), drawing(speech_bubble, "right")),
     ("btn_home_roulette.png", (100, 100), wheel_button),
-    *[("roulette_roll%02d.png" % n, (300, 300), (lambda k: lambda w, h: wheel(w, h, k))(n)) for n in range(3)],
+    *[("roulette_roll%02d.png" % n, (300, 300), drawing(wheel, n)) for n in range(3)],
     ("dialog_roulette_knife.png", (40, 120), knife),
     *[("roulette_number%02d.png" % n, (80, 80),
-       (lambda v: lambda w, h: big_word(w, h, times(v), WHITE, WHEEL_COLOURS[v] + (255,)))(value))
+       drawing(big_word, times(value), WHITE, WHEEL_COLOURS[value] + (255,)))
       for n, value in enumerate(RESULT_NUMBERS)],
-    *[(pattern % n, (300, 60), (lambda t: lambda w, h: big_word(w, h, t, GOLD))(text))
+    *[(pattern % n, (300, 60), drawing(big_word, text, GOLD))
       for pattern, texts in RESULT_TEXTS.items() for n, text in enumerate(texts)],
-    *[("tapup_icon_%02d.png" % n, (200, 200), (lambda k: lambda w, h: lamp(w, h, k, CREAM))(n)) for n in LAMPS],
+    *[("tapup_icon_%02d.png" % n, (200, 200), drawing(lamp, n, CREAM)) for n in LAMPS],
     # Home scene armatures: the invited troupes' figures, the stage pair, the guests.
     *each_class("line_chara%02d_a.png", (120, 160), "cheer", "grin"),
     *each_class("line_chara%02d_b.png", (120, 160), "stand", "happy"),
@@ -119,8 +119,6 @@ ARMATURES = {
 
 
 def make(pack):
-    for path, ((w, h), draw) in PICTURES.items():
-        pack.picture(path, draw(w, h))
+    pack.pictures(PICTURES)
     pack.sheet(*CLASSES_SHEET)
-    for path, export in ARMATURES.items():
-        pack.json(path, export)
+    pack.exports(ARMATURES)

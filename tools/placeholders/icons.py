@@ -42,7 +42,8 @@ def lamp(w, h, level, plate=None):
     s.ellipse((cx - size * 0.22, cy - size * 0.25, cx + size * 0.22, cy + size * 0.35), fill=WHITE)
     s.rect((cx - size * 0.4, cy - size * 0.9, cx + size * 0.4, cy - size * 0.66), fill=GOLD_DARK)
     s.rect((cx - size * 0.4, cy + size * 0.66, cx + size * 0.4, cy + size * 0.9), fill=GOLD_DARK)
-    s.arc((cx - size * 0.3, cy - size * 1.25, cx + size * 0.3, cy - size * 0.7), 180, 360, GOLD_DARK, max(1.5, size / 14))
+    s.arc((cx - size * 0.3, cy - size * 1.25, cx + size * 0.3, cy - size * 0.7), 180, 360, GOLD_DARK,
+          max(1.5, size / 14))
     if min(w, h) >= 90:
         s.text((w - min(w, h) * 0.2, h - min(w, h) * 0.17), str(level), min(w, h) * 0.17, WHITE, outline=INK)
     return s.finish()
@@ -267,7 +268,8 @@ def flower(w, h, stage):
         for k in range(8):
             a = 2 * math.pi * k / 8
             px, py = cx + math.cos(a) * r * 0.65, top + math.sin(a) * r * 0.65
-            s.circle((px, py), r * 0.42, fill=PETAL if k % 2 else shade(PETAL, 1.3), outline=shade(PETAL, 0.6), width=1.5)
+            s.circle((px, py), r * 0.42, fill=PETAL if k % 2 else shade(PETAL, 1.3), outline=shade(PETAL, 0.6),
+                     width=1.5)
         s.circle((cx, top), r * 0.35, fill=GOLD, outline=GOLD_DARK, width=2)
     return s.finish()
 
@@ -356,7 +358,7 @@ def head_icon(w, h, look, plate, face="smile"):
     return s.finish()
 
 
-def class_item(w, h, n, kind):
+def class_item(w, h, n):
     """A troupe's power-up: its emblem on a gift box (grid icon and dialog picture)."""
     look = class_look(n)
     s = Sketch(w, h)

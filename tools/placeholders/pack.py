@@ -31,6 +31,16 @@ class Pack:
                 image = image.quantize(256, method=Image.Quantize.FASTOCTREE, dither=Image.Dither.NONE)
             image.save(self.path(relative), "PNG", optimize=True)
 
+    def pictures(self, table):
+        """table: path -> ((width, height), draw(width, height))."""
+        for relative, ((width, height), draw) in table.items():
+            self.picture(relative, draw(width, height))
+
+    def exports(self, table):
+        """table: path -> armature export."""
+        for relative, export in table.items():
+            self.json(relative, export)
+
     def json(self, relative, value):
         with open(self.path(relative), "w") as out:
             json.dump(value, out, indent=2)
@@ -66,6 +76,11 @@ class Pack:
         }
         with open(self.path(plist_path), "wb") as out:
             plistlib.dump(sheet, out, sort_keys=True)
+
+
+def drawing(function, *args, **options):
+    """A frame's draw(width, height) that calls `function` with these arguments after the size."""
+    return lambda width, height: function(width, height, *args, **options)
 
 
 def movement(name, frames, duration=30, frame_rate=30, loop=True):

@@ -6,21 +6,13 @@ their armature exports."""
 from draw import Sketch, shade
 from figures import GUEST, class_look, draw_figure
 from icons import (GOLD, GOLD_DARK, INK, RED, WHITE, arrow, boost_item, coin, flower, glass_dome, glow, lamp,
-                   thrower, wheel_button)
-from panels import BLUE, BROWN, CREAM, GREEN, GREY, TEAL, button, panel, plate, sunburst, text_card
-from frame_art import close_button, heart_icon, help_button, play_icon
-from pack import armature, movement
+                   help_button, thrower, wheel_button)
+from panels import BLUE, BROWN, GREEN, GREY, TEAL, button, panel, plate, sunburst, text_card
+from frame_art import close_button, heart_icon, play_icon
+from pack import armature, drawing, movement
 
 TITLE_PLATE = (104, 88, 80, 255)
 PAGE = (252, 250, 244, 255)
-
-
-def titled(title):
-    return lambda w, h: panel(w, h, title=title)
-
-
-def words(text, colour=CREAM, size=40):
-    return lambda w, h: text_card(w, h, text, colour, max_size=size)
 
 
 def clock(s, c, r):
@@ -191,97 +183,93 @@ def credits(w, h):
     return s.finish()
 
 
-def make(pack):
-    pictures = {
-        "layoutdata/classscene/title_lamps.png": ((300, 36), lambda w, h: plate(w, h, "Lamps", TITLE_PLATE)),
-        "layoutdata/classscene/title_stories.png": ((300, 36), lambda w, h: plate(w, h, "Stories", TITLE_PLATE)),
-        "layoutdata/classscene/title_memos.png": ((300, 36), lambda w, h: plate(w, h, "Memos", TITLE_PLATE)),
-        # Shop: the game writes the headings of the power-up and memory panels.
-        "layoutdata/shop/shop_head.png": ((640, 190), lambda w, h: panel(w, h)),
-        "layoutdata/shop/shop_item.png": ((640, 464), titled("Boosts")),
-        "layoutdata/shop/shop_powerup.png": ((640, 480), lambda w, h: panel(w, h)),
-        "layoutdata/shop/shop_memory.png": ((640, 495), lambda w, h: panel(w, h)),
-        "layoutdata/shop/btn_review.png": ((170, 90), lambda w, h: button(w, h, "Review", TEAL)),
-        "layoutdata/shop/btn_share.png": ((170, 90), lambda w, h: button(w, h, "Share", BLUE)),
-        # Buys hearts; the game writes the balance across its middle.
-        "layoutdata/shop/btn_buy.png": ((220, 90), buy_hearts),
-        "layoutdata/shop/btn_boost.png": ((170, 170), boost_button),
-        "layoutdata/shop/img_boost.png": ((150, 44), boost_plate),
-        # Record scene panels and buttons.
-        "layoutdata/record/record_share.png": ((640, 300), titled("Records")),
-        # The promoted app's icon sits where a title would be.
-        "layoutdata/record/record_notice.png": ((640, 300), lambda w, h: panel(w, h)),
-        "layoutdata/record/record_diary.png": ((640, 260), titled("Guest Diary")),
-        "layoutdata/record/record_complete.png": ((640, 170), lambda w, h: panel(w, h)),
-        "layoutdata/record/record_status.png": ((640, 560), titled("Status")),
-        "layoutdata/record/btn_ranking.png": ((240, 100), lambda w, h: button(w, h, "Ranking", TEAL)),
-        "layoutdata/record/btn_new_game.png": ((240, 100), lambda w, h: button(w, h, "New Game", (236, 130, 60, 255))),
-        "layoutdata/record/btn_book.png": ((240, 80), lambda w, h: button(w, h, "Book", BLUE)),
-        "layoutdata/record/btn_line_creator.png": ((240, 80), lambda w, h: button(w, h, "Stickers", GREEN)),
-        # Flower scene and its dialogs.
-        "layoutdata/flower/crystal.png": ((300, 400), glass_dome),
-        "layoutdata/flower/gauge_frame.png": ((420, 50), gauge_frame),
-        "layoutdata/flower/gauge_text.png": ((300, 36), lambda w, h: plate(w, h, "Flower growth", TITLE_PLATE)),
-        "layoutdata/flower/glow_01.png": ((300, 400), lambda w, h: glow(w, h, 0)),
-        "layoutdata/flower/glow_02.png": ((300, 400), lambda w, h: glow(w, h, 1)),
-        "layoutdata/flower/flower_help_head.png": ((400, 56), lambda w, h: plate(w, h, "The Flower", GOLD)),
-        "layoutdata/flower/flower_help.png": ((480, 180), words(
-            "Every troupe you invite helps the flower grow. Visit it often!", (230, 244, 222, 255), 30)),
-        "layoutdata/flower/flower_bloom.png": ((480, 220), words(
-            "The flower is in full bloom!\nThe whole stage shines.", (250, 226, 236, 255), 34)),
-        # Settings, credit and how-to dialogs.
-        "layoutdata/setting/dialog_setting_bg.png": ((560, 760), titled("Settings")),
-        "layoutdata/setting/btn_bgm.png": ((220, 90), lambda w, h: button(w, h, "Music", TEAL)),
-        "layoutdata/setting/btn_se.png": ((220, 90), lambda w, h: button(w, h, "Sound", TEAL)),
-        "layoutdata/setting/btn_notice.png": ((220, 90), lambda w, h: button(w, h, "Notices", TEAL)),
-        "layoutdata/setting/btn_review.png": ((220, 90), lambda w, h: button(w, h, "Review", BLUE)),
-        "layoutdata/setting/btn_report.png": ((220, 90), lambda w, h: button(w, h, "Contact", BLUE)),
-        "layoutdata/setting/btn_credit.png": ((220, 90), lambda w, h: button(w, h, "Credits", BLUE)),
-        "layoutdata/setting/btn_twitter.png": ((220, 90), lambda w, h: button(w, h, "Follow us", (80, 170, 230, 255))),
-        "layoutdata/setting/btn_close.png": ((200, 80), lambda w, h: button(w, h, "Close", (218, 104, 96, 255))),
-        "layoutdata/setting/btn_close_off.png": ((200, 80), lambda w, h: button(w, h, "", GREY)),
-        "layoutdata/setting/dialog_credit_bg.png": ((560, 760), titled("Credits")),
-        "layoutdata/setting/credit_text.png": ((480, 520), credits),
-        # Each page carries its own title.
-        "layoutdata/setting/dialog_howto_bg.png": ((560, 840), lambda w, h: panel(w, h)),
-        "layoutdata/setting/howto_01.png": ((460, 620), howto_page(
-            "1. Tap the stage", "Every tap on the lamp earns applause. Better lamps earn more per tap.", tapping)),
-        "layoutdata/setting/howto_02.png": ((460, 620), howto_page(
-            "2. Invite troupes", "Spend applause to invite troupes. Every member earns applause each second.",
-            troupe_row)),
-        "layoutdata/setting/howto_03.png": ((460, 620), howto_page(
-            "3. Lamps and boosts", "Buy lamps in the Troupes tab, and boosts in the Shop.", lamp_and_potion)),
-        "layoutdata/setting/howto_04.png": ((460, 620), howto_page(
-            "4. Flower and wheel", "Spin the wheel once a day, and watch the flower grow.", flower_and_wheel)),
-        # Tutorial pictures and arrow (which points up; the game turns it).
-        "layoutdata/tutorial/tutorial_01.png": ((200, 120), tutorial_picture(tutorial_coin_to_troupe)),
-        "layoutdata/tutorial/tutorial_02.png": ((200, 120), tutorial_picture(tutorial_invite)),
-        "layoutdata/tutorial/tutorial_03.png": ((200, 120), tutorial_picture(tutorial_members)),
-        "layoutdata/tutorial/tutorial_04.png": ((200, 120), tutorial_picture(tutorial_guest)),
-        "layoutdata/tutorial/arrow.png": ((80, 100), lambda w, h: arrow(w, h, "up", RED)),
-        # The daily bonus wheel's dialogs.
-        "layoutdata/roulette/dialog_roulette_bg.png": ((600, 820), wheel_dialog),
-        "layoutdata/roulette/dialog_roulette_help_bg.png": ((560, 520), wheel_help),
-        "layoutdata/roulette/dialog_roulette_result_bg.png": ((560, 700), titled("Result")),
-        "layoutdata/roulette/dialog_roulette_time_bg.png": ((560, 520), wheel_time),
-        "layoutdata/roulette/result_group.png": ((450, 450), result_group),
-        "layoutdata/roulette/badge.png": ((120, 60), lambda w, h: plate(w, h, "Spun", RED)),
-        "layoutdata/roulette/balloon.png": ((220, 100), balloon),
-        "layoutdata/roulette/btn_help.png": ((80, 80), lambda w, h: help_button(w, h, TEAL)),
-        "layoutdata/roulette/btn_close.png": ((80, 80), close_button),
-        "layoutdata/roulette/btn_movie.png": ((260, 90), lambda w, h: button(w, h, "Watch video", BLUE, play_icon)),
-        "layoutdata/roulette/btn_ok.png": ((200, 80), lambda w, h: button(w, h, "OK", GREEN)),
-        "layoutdata/roulette/btn_off.png": ((200, 80), lambda w, h: button(w, h, "", GREY)),
-        "layoutdata/roulette/arrow.png": ((60, 80), lambda w, h: arrow(w, h, "down", RED)),
-        "layoutdata/roulette/thrower.png": ((160, 220), lambda w, h: thrower(w, h, "default")),
-        "layoutdata/roulette/thrower_touch.png": ((160, 220), lambda w, h: thrower(w, h, "touch")),
-        "layoutdata/roulette/thrower_throw.png": ((160, 220), lambda w, h: thrower(w, h, "throw")),
-        "layoutdata/roulette/boost_effect.png": ((600, 400), lambda w, h: sunburst(w, h, GOLD, 90)),
-    }
-    for path, ((w, h), draw) in pictures.items():
-        pack.picture(path, draw(w, h))
-    for path, export in ARMATURES.items():
-        pack.json(path, export)
+PICTURES = {
+    "layoutdata/classscene/title_lamps.png": ((300, 36), drawing(plate, "Lamps", TITLE_PLATE)),
+    "layoutdata/classscene/title_stories.png": ((300, 36), drawing(plate, "Stories", TITLE_PLATE)),
+    "layoutdata/classscene/title_memos.png": ((300, 36), drawing(plate, "Memos", TITLE_PLATE)),
+    # Shop: the game writes the headings of the power-up and memory panels.
+    "layoutdata/shop/shop_head.png": ((640, 190), drawing(panel)),
+    "layoutdata/shop/shop_item.png": ((640, 464), drawing(panel, title="Boosts")),
+    "layoutdata/shop/shop_powerup.png": ((640, 480), drawing(panel)),
+    "layoutdata/shop/shop_memory.png": ((640, 495), drawing(panel)),
+    "layoutdata/shop/btn_review.png": ((170, 90), drawing(button, "Review", TEAL)),
+    "layoutdata/shop/btn_share.png": ((170, 90), drawing(button, "Share", BLUE)),
+    # Buys hearts; the game writes the balance across its middle.
+    "layoutdata/shop/btn_buy.png": ((220, 90), buy_hearts),
+    "layoutdata/shop/btn_boost.png": ((170, 170), boost_button),
+    "layoutdata/shop/img_boost.png": ((150, 44), boost_plate),
+    # Record scene panels and buttons.
+    "layoutdata/record/record_share.png": ((640, 300), drawing(panel, title="Records")),
+    # The promoted app's icon sits where a title would be.
+    "layoutdata/record/record_notice.png": ((640, 300), drawing(panel)),
+    "layoutdata/record/record_diary.png": ((640, 260), drawing(panel, title="Guest Diary")),
+    "layoutdata/record/record_complete.png": ((640, 170), drawing(panel)),
+    "layoutdata/record/record_status.png": ((640, 560), drawing(panel, title="Status")),
+    "layoutdata/record/btn_ranking.png": ((240, 100), drawing(button, "Ranking", TEAL)),
+    "layoutdata/record/btn_new_game.png": ((240, 100), drawing(button, "New Game", (236, 130, 60, 255))),
+    "layoutdata/record/btn_book.png": ((240, 80), drawing(button, "Book", BLUE)),
+    "layoutdata/record/btn_line_creator.png": ((240, 80), drawing(button, "Stickers", GREEN)),
+    # Flower scene and its dialogs.
+    "layoutdata/flower/crystal.png": ((300, 400), glass_dome),
+    "layoutdata/flower/gauge_frame.png": ((420, 50), gauge_frame),
+    "layoutdata/flower/gauge_text.png": ((300, 36), drawing(plate, "Flower growth", TITLE_PLATE)),
+    "layoutdata/flower/glow_01.png": ((300, 400), drawing(glow, 0)),
+    "layoutdata/flower/glow_02.png": ((300, 400), drawing(glow, 1)),
+    "layoutdata/flower/flower_help_head.png": ((400, 56), drawing(plate, "The Flower", GOLD)),
+    "layoutdata/flower/flower_help.png": ((480, 180), drawing(
+        text_card, "Every troupe you invite helps the flower grow. Visit it often!", (230, 244, 222, 255),
+        max_size=30)),
+    "layoutdata/flower/flower_bloom.png": ((480, 220), drawing(
+        text_card, "The flower is in full bloom!\nThe whole stage shines.", (250, 226, 236, 255), max_size=34)),
+    # Settings, credit and how-to dialogs.
+    "layoutdata/setting/dialog_setting_bg.png": ((560, 760), drawing(panel, title="Settings")),
+    "layoutdata/setting/btn_bgm.png": ((220, 90), drawing(button, "Music", TEAL)),
+    "layoutdata/setting/btn_se.png": ((220, 90), drawing(button, "Sound", TEAL)),
+    "layoutdata/setting/btn_notice.png": ((220, 90), drawing(button, "Notices", TEAL)),
+    "layoutdata/setting/btn_review.png": ((220, 90), drawing(button, "Review", BLUE)),
+    "layoutdata/setting/btn_report.png": ((220, 90), drawing(button, "Contact", BLUE)),
+    "layoutdata/setting/btn_credit.png": ((220, 90), drawing(button, "Credits", BLUE)),
+    "layoutdata/setting/btn_twitter.png": ((220, 90), drawing(button, "Follow us", (80, 170, 230, 255))),
+    "layoutdata/setting/btn_close.png": ((200, 80), drawing(button, "Close", (218, 104, 96, 255))),
+    "layoutdata/setting/btn_close_off.png": ((200, 80), drawing(button, "", GREY)),
+    "layoutdata/setting/dialog_credit_bg.png": ((560, 760), drawing(panel, title="Credits")),
+    "layoutdata/setting/credit_text.png": ((480, 520), credits),
+    # Each page carries its own title.
+    "layoutdata/setting/dialog_howto_bg.png": ((560, 840), drawing(panel)),
+    "layoutdata/setting/howto_01.png": ((460, 620), howto_page(
+        "1. Tap the stage", "Every tap on the lamp earns applause. Better lamps earn more per tap.", tapping)),
+    "layoutdata/setting/howto_02.png": ((460, 620), howto_page(
+        "2. Invite troupes", "Spend applause to invite troupes. Every member earns applause each second.",
+        troupe_row)),
+    "layoutdata/setting/howto_03.png": ((460, 620), howto_page(
+        "3. Lamps and boosts", "Buy lamps in the Troupes tab, and boosts in the Shop.", lamp_and_potion)),
+    "layoutdata/setting/howto_04.png": ((460, 620), howto_page(
+        "4. Flower and wheel", "Spin the wheel once a day, and watch the flower grow.", flower_and_wheel)),
+    # Tutorial pictures and arrow (which points up; the game turns it).
+    "layoutdata/tutorial/tutorial_01.png": ((200, 120), tutorial_picture(tutorial_coin_to_troupe)),
+    "layoutdata/tutorial/tutorial_02.png": ((200, 120), tutorial_picture(tutorial_invite)),
+    "layoutdata/tutorial/tutorial_03.png": ((200, 120), tutorial_picture(tutorial_members)),
+    "layoutdata/tutorial/tutorial_04.png": ((200, 120), tutorial_picture(tutorial_guest)),
+    "layoutdata/tutorial/arrow.png": ((80, 100), drawing(arrow, "up", RED)),
+    # The daily bonus wheel's dialogs.
+    "layoutdata/roulette/dialog_roulette_bg.png": ((600, 820), wheel_dialog),
+    "layoutdata/roulette/dialog_roulette_help_bg.png": ((560, 520), wheel_help),
+    "layoutdata/roulette/dialog_roulette_result_bg.png": ((560, 700), drawing(panel, title="Result")),
+    "layoutdata/roulette/dialog_roulette_time_bg.png": ((560, 520), wheel_time),
+    "layoutdata/roulette/result_group.png": ((450, 450), result_group),
+    "layoutdata/roulette/badge.png": ((120, 60), drawing(plate, "Spun", RED)),
+    "layoutdata/roulette/balloon.png": ((220, 100), balloon),
+    "layoutdata/roulette/btn_help.png": ((80, 80), drawing(help_button, TEAL)),
+    "layoutdata/roulette/btn_close.png": ((80, 80), close_button),
+    "layoutdata/roulette/btn_movie.png": ((260, 90), drawing(button, "Watch video", BLUE, play_icon)),
+    "layoutdata/roulette/btn_ok.png": ((200, 80), drawing(button, "OK", GREEN)),
+    "layoutdata/roulette/btn_off.png": ((200, 80), drawing(button, "", GREY)),
+    "layoutdata/roulette/arrow.png": ((60, 80), drawing(arrow, "down", RED)),
+    "layoutdata/roulette/thrower.png": ((160, 220), drawing(thrower, "default")),
+    "layoutdata/roulette/thrower_touch.png": ((160, 220), drawing(thrower, "touch")),
+    "layoutdata/roulette/thrower_throw.png": ((160, 220), drawing(thrower, "throw")),
+    "layoutdata/roulette/boost_effect.png": ((600, 400), drawing(sunburst, GOLD, 90)),
+}
 
 
 ROULETTE = "layoutdata/roulette/"
@@ -298,3 +286,8 @@ ARMATURES = {
     "layoutdata/BoostEffect.ExportJson": armature("BoostEffect", (600, 400), [
         movement("boost", [ROULETTE + "boost_effect.png"])]),
 }
+
+
+def make(pack):
+    pack.pictures(PICTURES)
+    pack.exports(ARMATURES)

@@ -5,7 +5,7 @@ button) and the ending picture."""
 
 from draw import Sketch, shade
 from figures import GUEST, NOAH, ODDMAN, class_look, draw_figure
-from pack import armature, movement
+from pack import armature, drawing, movement
 from panels import BROWN, CURTAIN, WOOD, button, curtain_folds, panel, plate, scene_picture, text_card
 
 WIDTH, HEIGHT = 640, 1136
@@ -72,7 +72,8 @@ BOOKS = {
                  [[(class_look(n), "cheer", "grin") for n in (1, 4, 7)], [(NOAH, "stand", "happy")],
                   [(class_look(n), "wave", "grin") for n in (2, 5, 8, 10)], [(NOAH, "stand", "surprised")],
                   [(GUEST, "wave", "grin"), (GUEST, "cheer", "happy"), (GUEST, "stand", "smile")],
-                  [(NOAH, "cheer", "grin"), (ODDMAN, "bow", "happy")], [(NOAH, "wave", "wink"), (ODDMAN, "wave", "grin")]]),
+                  [(NOAH, "cheer", "grin"), (ODDMAN, "bow", "happy")],
+                  [(NOAH, "wave", "wink"), (ODDMAN, "wave", "grin")]]),
     "recollection": ("layoutdata/common/recollection.plist",
                      split(recollection_lines(), [3, 3, 6, 3, 4, 4, 2, 4, 3, 4, 3, 2, 0, 5, 0]),
                      ((70, 60, 110), (190, 170, 210)), (120, 100, 140),
@@ -133,13 +134,13 @@ def make(pack):
     pack.picture("layoutdata/story/text_box.png", panel(600, 300, (250, 243, 226, 255), BROWN, radius=26))
     pack.picture("layoutdata/jpg/end.jpg", the_end(WIDTH, HEIGHT))
     pack.sheet("layoutdata/story/scenario.plist", [
-        (frame, (240, 56), (lambda name: lambda w, h: plate(w, h, name, (255, 236, 190, 255)))(name))
+        (frame, (240, 56), drawing(plate, name, (255, 236, 190, 255)))
         for frame, name in NAME_PLATES])
 
     for name, sheet_number in CAST:
         look = CAST_LOOKS.get(name) or class_look(sheet_number)
         frames = [("chara%02d_face%d.png" % (sheet_number, face), FIGURE_SIZE,
-                   (lambda f: lambda w, h: cast_picture(w, h, look, f))(expression))
+                   drawing(cast_picture, look, expression))
                   for face, expression in FACES.items()]
         pack.sheet("layoutdata/chara%02d.plist" % sheet_number, frames)
         pack.json("layoutdata/%s.ExportJson" % name, armature(name, FIGURE_SIZE, [
@@ -152,7 +153,6 @@ def make(pack):
             pack.picture(page_file(book, page), book_page(WIDTH, HEIGHT, sky, ground_colour, people[page], page))
             for k, line in enumerate(lines):
                 frames.append(("%s_text_%02d_%02d.png" % (book, page, k), TEXT_SIZE,
-                               (lambda t: lambda w, h: text_card(w, h, t, (250, 243, 226, 230), max_size=32,
-                                                                 face="serif"))(line)))
-        frames.append(("%s_skip.png" % book, SKIP_SIZE, lambda w, h: button(w, h, "Skip", (120, 110, 140, 255))))
+                               drawing(text_card, line, (250, 243, 226, 230), max_size=32, face="serif")))
+        frames.append(("%s_skip.png" % book, SKIP_SIZE, drawing(button, "Skip", (120, 110, 140, 255))))
         pack.sheet(sheet, frames)

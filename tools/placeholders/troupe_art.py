@@ -6,9 +6,12 @@ icons, boost items and power-ups, the promoted apps and the share banner."""
 import os
 import plistlib
 
+from PIL import Image
+
 from draw import Sketch, shade
 from figures import GUEST, NOAH, ODDMAN, class_look, draw_figure
 from icons import app_icon, boost_item, class_item, head_icon, lamp
+from pack import drawing
 from panels import CREAM, LINE_TONES, gradient, plate, scene_picture
 
 CLASSES = range(1, 11)
@@ -55,6 +58,11 @@ def memory(w, h, n):
     return s.finish()
 
 
+def memory_thumbnail(w, h, n):
+    """The shop's button for a memory: the middle of its picture."""
+    return memory(400, 560, n).crop((0, 80, 400, 480)).resize((w, h), Image.LANCZOS)
+
+
 def share_banner(w, h):
     s = Sketch(w, h)
     s.paste(gradient(w, h, (60, 50, 100), (176, 46, 62), 16), (0, 0))
@@ -73,11 +81,11 @@ def make(pack):
     memo = []
     memories = []
     for n in CLASSES:
-        memo.append(("%02d_memo00.png" % n, (400, 500), (lambda k: lambda w, h: portrait(w, h, k, "smile", False))(n)))
-        memo.append(("%02d_memo01.png" % n, (400, 500), (lambda k: lambda w, h: portrait(w, h, k, "wink", True))(n)))
-        memories.append(("memories_%02d.png" % n, (400, 560), (lambda k: lambda w, h: memory(w, h, k))(n)))
+        memo.append(("%02d_memo00.png" % n, (400, 500), drawing(portrait, n, "smile", False)))
+        memo.append(("%02d_memo01.png" % n, (400, 500), drawing(portrait, n, "wink", True)))
+        memories.append(("memories_%02d.png" % n, (400, 560), drawing(memory, n)))
         memories.append(("memories_btn_%02d.png" % n, (120, 120),
-                         (lambda k: lambda w, h: memory(400, 560, k).crop((0, 80, 400, 480)).resize((w, h)))(n)))
+                         drawing(memory_thumbnail, n)))
     pack.sheet("layoutdata/common/memo.plist", memo)
     pack.sheet("layoutdata/common/memories.plist", memories)
     for n in CLASSES:
@@ -87,32 +95,29 @@ def make(pack):
 
     plate_colour = (250, 240, 214, 255)
     pack.sheet("layoutdata/common/namelist_chara.plist", [
-        ("name_chara_%d.png" % n, (300, 50), (lambda k: lambda w, h: plate(w, h, names[k], plate_colour,
-                                                                            class_look(k)))(n)) for n in CLASSES])
+        ("name_chara_%d.png" % n, (300, 50), drawing(plate, names[n], plate_colour, class_look(n))) for n in CLASSES])
     pack.sheet("layoutdata/common/namelist_lamp.plist", [
-        ("lamp_name%02d.png" % n, (300, 50), (lambda k: lambda w, h: plate(w, h, LAMP_NAMES[k - 1],
-                                                                            (255, 236, 170, 255)))(n)) for n in LAMPS])
+        ("lamp_name%02d.png" % n, (300, 50), drawing(plate, LAMP_NAMES[n - 1], (255, 236, 170, 255))) for n in LAMPS])
     pack.sheet("layoutdata/common/namelist_item.plist", [
-        ("name_item_%d.png" % n, (300, 50), (lambda k: lambda w, h: plate(w, h, names[k] + " Gift", plate_colour,
-                                                                           class_look(k)))(n)) for n in CLASSES])
+        ("name_item_%d.png" % n, (300, 50), drawing(plate, names[n] + " Gift", plate_colour, class_look(n)))
+        for n in CLASSES])
     pack.sheet("layoutdata/common/namelist_t_item.plist", [
-        ("name_t_item_%d.png" % n, (300, 50), (lambda k: lambda w, h: plate(w, h, BOOST_NAMES[k - 1],
-                                                                             (214, 236, 250, 255)))(n))
+        ("name_t_item_%d.png" % n, (300, 50), drawing(plate, BOOST_NAMES[n - 1], (214, 236, 250, 255)))
         for n in range(1, 4)])
 
-    icons = [("tapup_icon%02d.png" % n, (100, 100), (lambda k: lambda w, h: lamp(w, h, k, CREAM))(n)) for n in LAMPS]
+    icons = [("tapup_icon%02d.png" % n, (100, 100), drawing(lamp, n, CREAM)) for n in LAMPS]
     icons += [("chara_icon_%02d.png" % n, (100, 100),
-               (lambda look: lambda w, h: head_icon(w, h, look, CREAM))(STORY_ICON_LOOKS.get(n) or class_look(n)))
+               drawing(head_icon, STORY_ICON_LOOKS.get(n) or class_look(n), CREAM))
               for n in range(0, 13)]
     pack.sheet("layoutdata/classes/class_icon.plist", icons)
 
-    items = [("boost_item%02d.png" % n, (200, 200), (lambda k: lambda w, h: boost_item(w, h, k))(n)) for n in range(3)]
-    items += [("%02ditem.png" % n, (100, 100), (lambda k: lambda w, h: class_item(w, h, k, "icon"))(n)) for n in CLASSES]
-    items += [("dialog_item_%d.png" % n, (200, 200), (lambda k: lambda w, h: class_item(w, h, k, "dialog"))(n))
+    items = [("boost_item%02d.png" % n, (200, 200), drawing(boost_item, n)) for n in range(3)]
+    items += [("%02ditem.png" % n, (100, 100), drawing(class_item, n)) for n in CLASSES]
+    items += [("dialog_item_%d.png" % n, (200, 200), drawing(class_item, n))
               for n in CLASSES]
     pack.sheet("layoutdata/item/item_dialog.plist", items)
 
     # One frame per promoted app; more than the sample list names, so a longer
     # list in a downloaded table still finds its icons.
     pack.sheet("layoutdata/common/quil_ad.plist",
-               [("app_%02d.png" % n, (120, 120), (lambda k: lambda w, h: app_icon(w, h, k))(n)) for n in range(8)])
+               [("app_%02d.png" % n, (120, 120), drawing(app_icon, n)) for n in range(8)])
