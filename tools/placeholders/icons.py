@@ -5,6 +5,8 @@ varies) and gives the finished picture."""
 
 import math
 
+from PIL import Image
+
 from draw import Sketch, shade
 from figures import GUEST, Look, class_look, draw_emblem, draw_head, figure_picture, heart_points, star_points
 
@@ -170,15 +172,24 @@ def help_button(w, h, plate):
     return s.finish()
 
 
-def speech_bubble(w, h, tail="left"):
-    """A white bubble with its tail pointing down to the speaker."""
+def speech_bubble(w, h, tail):
+    """A white bubble for the stage chat. The left character's bubble stands
+    to its left, so the tail points right; the right character's stands over
+    its legs, so the tail points up to its head."""
     s = Sketch(w, h)
-    body = (4, 4, w - 4, h * 0.78)
-    tx = w * (0.28 if tail == "left" else 0.72)
-    s.polygon([(tx - w * 0.07, h * 0.7), (tx + w * 0.07, h * 0.7), (tx - w * 0.02 if tail == "left" else tx + w * 0.02,
-                                                                    h - 3)], fill=WHITE, outline=INK, width=2.5)
-    s.rounded(body, h * 0.3, fill=WHITE, outline=INK, width=2.5)
-    s.rect((tx - w * 0.065, h * 0.7, tx + w * 0.065, h * 0.78 - 1.5), fill=WHITE)
+    line = 2.5
+    if tail == "right":
+        body = (3, 3, w - 22, h - 3)
+        point = [(w - 30, h * 0.3), (w - 4, h * 0.42), (w - 30, h * 0.58)]
+    else:
+        body = (3, 20, w - 3, h - 3)
+        point = [(w * 0.2, 26), (w * 0.24, 4), (w * 0.34, 26)]
+    # The outline of body and tail first, then both filled, so they join.
+    s.rounded(body, 30, fill=INK)
+    s.polygon(point, fill=INK, outline=INK, width=line * 2)
+    x0, y0, x1, y1 = body
+    s.rounded((x0 + line, y0 + line, x1 - line, y1 - line), 30 - line, fill=WHITE)
+    s.polygon(point, fill=WHITE)
     return s.finish()
 
 
@@ -204,7 +215,11 @@ def wheel(w, h, table):
         start, end = -(centre + 22.5), -(centre - 22.5)
         s.pieslice((cx - r, cy - r, cx + r, cy + r), start, end, WHEEL_COLOURS[value] + (255,), outline=WHITE, width=2)
         a = math.radians(centre)
-        s.text((cx + math.cos(a) * 90, cy - math.sin(a) * 90), times(value), 26 if value != 0.5 else 20, INK)
+        # Written along the radius, its top toward the rim, as on a real wheel.
+        word = Sketch(64, 34)
+        word.text((32, 17), times(value), 26 if value != 0.5 else 21, INK)
+        turned = word.finish().rotate(centre - 90, resample=Image.BICUBIC, expand=True)
+        s.paste(turned, (cx + math.cos(a) * 90 - turned.width / 2, cy - math.sin(a) * 90 - turned.height / 2))
     s.circle((cx, cy), r * 0.16, fill=GOLD, outline=GOLD_DARK, width=3)
     return s.finish()
 

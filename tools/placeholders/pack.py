@@ -7,10 +7,13 @@ import math
 import os
 import plistlib
 
-from PIL import Image
+from PIL import Image, features
 
 SHEET_GAP = 2
 SHEET_MAX_WIDTH = 2048
+# libimagequant keeps colours true (Debian's python3-pil has it); the octree
+# is Pillow's own fallback.
+QUANTIZE = Image.Quantize.LIBIMAGEQUANT if features.check_feature("libimagequant") else Image.Quantize.FASTOCTREE
 
 
 class Pack:
@@ -28,7 +31,7 @@ class Pack:
         else:
             if image.width * image.height > 64:
                 # A palette of 256 keeps the pack small; flat areas stay flat.
-                image = image.quantize(256, method=Image.Quantize.FASTOCTREE, dither=Image.Dither.NONE)
+                image = image.quantize(256, method=QUANTIZE, dither=Image.Dither.NONE)
             image.save(self.path(relative), "PNG", optimize=True)
 
     def pictures(self, table):
