@@ -121,9 +121,12 @@ def tutorial_guest(s, w, h):
 
 
 def result_group(w, h):
+    """Behind the result: the game puts the number 370 up from the bottom and
+    its words 120 up, so a glow behind the one and a ribbon behind the other."""
     s = Sketch(w, h)
     s.paste(sunburst(w, h, GOLD, 70), (0, 0))
-    s.circle((w / 2, h * 0.55), w * 0.33, fill=(255, 250, 230, 220))
+    s.circle((w / 2, h - 370), 78, fill=(255, 250, 230, 230))
+    s.rounded((30, h - 150, w - 30, h - 90), 30, fill=(176, 46, 62, 255), outline=GOLD_DARK, width=3)
     return s.finish()
 
 
@@ -254,7 +257,8 @@ PICTURES = {
     # The daily bonus wheel's dialogs.
     "layoutdata/roulette/dialog_roulette_bg.png": ((600, 820), wheel_dialog),
     "layoutdata/roulette/dialog_roulette_help_bg.png": ((560, 520), wheel_help),
-    "layoutdata/roulette/dialog_roulette_result_bg.png": ((560, 700), drawing(panel, title="Result")),
+    # The result group reaches up to its top edge.
+    "layoutdata/roulette/dialog_roulette_result_bg.png": ((560, 700), drawing(panel)),
     "layoutdata/roulette/dialog_roulette_time_bg.png": ((560, 520), wheel_time),
     "layoutdata/roulette/result_group.png": ((450, 450), result_group),
     "layoutdata/roulette/badge.png": ((120, 60), drawing(plate, "Spun", RED)),
