@@ -130,7 +130,8 @@ class Sketch:
             if tall <= height and len(lines) <= 3:
                 self.text(((x0 + x1) / 2, (y0 + y1) / 2), "\n".join(lines), size, colour, face, outline=outline)
                 return size
-        return 0
+        # A picture without its words would not read as what it is.
+        raise ValueError("%r does not fit %s" % (words, box))
 
     def paste(self, picture, at):
         """A finished picture (PIL image at final size) laid over this one at (x, y)."""
