@@ -30,6 +30,13 @@ def footer_band(w, h):
     return s.finish()
 
 
+def greyed(colour):
+    r, g, b, a = colour
+    grey = (r * 299 + g * 587 + b * 114) // 1000
+    return (round(grey * 0.7 + r * 0.3) * 3 // 4, round(grey * 0.7 + g * 0.3) * 3 // 4,
+            round(grey * 0.7 + b * 0.3) * 3 // 4, a)
+
+
 def house(s, c, r):
     x, y = c
     s.polygon([(x - r, y), (x, y - r), (x + r, y)], fill=WHITE)
@@ -153,9 +160,8 @@ PICTURES = {
 }
 for key, (word, colour, icon) in TABS.items():
     PICTURES["layoutdata/footer/btn_tab_%s.png" % key] = ((128, 100), drawing(tab, word, colour, icon))
-    # The game disables the tab of the scene on screen: lit, framed in gold.
-    PICTURES["layoutdata/footer/btn_tab_%s_off.png" % key] = ((128, 100), drawing(tab, word, shade(colour, 1.12), icon,
-                                                                                   selected=True))
+    # Disabled (through the tutorial): the same tab greyed, so it is still known.
+    PICTURES["layoutdata/footer/btn_tab_%s_off.png" % key] = ((128, 100), drawing(tab, word, greyed(colour), icon))
 
 CLASSES = range(1, 11)
 

@@ -58,12 +58,11 @@ def button(w, h, word, colour, icon=None):
     return s.finish()
 
 
-def tab(w, h, word, colour, icon, selected=False):
-    """A footer tab: an icon above its word; the selected one framed in gold."""
+def tab(w, h, word, colour, icon):
+    """A footer tab: an icon above its word."""
     s = Sketch(w, h)
     edge = shade(colour, 0.6)
-    s.rounded((3, 4, w - 3, h - 3), 16, fill=colour, outline=(250, 204, 70, 255) if selected else edge,
-              width=6 if selected else 3)
+    s.rounded((3, 4, w - 3, h - 3), 16, fill=colour, outline=edge, width=3)
     s.rounded((10, 10, w - 10, h * 0.4), 10, fill=shade(colour, 1.2))
     icon(s, (w / 2, h * 0.38), h * 0.22)
     s.fitted_text((8, h * 0.64, w - 8, h * 0.94), word, (255, 255, 255, 255), max_size=22, outline=edge)
