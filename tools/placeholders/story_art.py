@@ -38,17 +38,31 @@ EPILOGUE = [
      "And the applause went on and on."],
     ["The end... and a new beginning."],
 ]
-THINGS = ["lanterns", "songs", "splashes", "somersaults", "clouds", "fiery tunes", "pebble hymns", "silent stars",
-          "tumbles", "moonlight"]
+# Each troupe's memory: who they were, what they did, how it ended.
+TROUPE_MEMORIES = [
+    ("Lantern Jugglers", "Their lanterns flew higher every night.", "Not one ever fell.", "The square glowed gold."),
+    ("Moss Minstrels", "They played soft songs of the forest.", "Even the birds stopped to listen.",
+     "The stage smelled of rain."),
+    ("Puddle Dancers", "They danced until the boards splashed.", "The front row got wet and laughed.",
+     "Rainbows hung in the air."),
+    ("Acorn Acrobats", "They stacked themselves ten high.", "The crowd held its breath.", "Then they all bowed at once."),
+    ("Cloud Puppeteers", "Their puppets floated over the seats.", "Children reached up to touch them.",
+     "Nobody wanted the show to end."),
+    ("Ember Fiddlers", "Their bows threw little sparks.", "Feet tapped all over the square.",
+     "The night felt warm for hours."),
+    ("Pebble Choir", "They sang low, steady and strong.", "The stage hummed along with them.",
+     "Every pebble knew its note."),
+    ("Starlight Mimes", "They spoke without a single word.", "Yet everyone understood.", "The stars seemed closer."),
+    ("Thistle Tumblers", "They rolled and flipped like the wind.", "Nobody could count the somersaults.",
+     "They landed right on the beat."),
+    ("Moonbeam Chorus", "They sang the moon into the sky.", "Silver light filled the stage.", "It was the last song."),
+]
 
 
 def recollection_lines():
-    names = ["Lantern Jugglers", "Moss Minstrels", "Puddle Dancers", "Acorn Acrobats", "Cloud Puppeteers",
-             "Ember Fiddlers", "Pebble Choir", "Starlight Mimes", "Thistle Tumblers", "Moonbeam Chorus"]
     lines = []
-    for name, thing in zip(names, THINGS):
-        lines += ["Do you remember the %s?" % name, "They filled the stage with %s." % thing,
-                  "Every member had a part to play.", "The crowd clapped until their hands glowed."]
+    for name, *memory in TROUPE_MEMORIES:
+        lines += ["Do you remember the %s?" % name] + memory
     lines += ["Noah kept every memory close.", "Oddman kept every ticket.", "Each clap was a small thank-you.",
               "The stage remembers them all.", "Tonight it sings their song again.", "Thank you, everyone."]
     return lines
