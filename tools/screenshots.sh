@@ -1,7 +1,7 @@
 #!/bin/bash
 # Makes the screenshots under docs/screenshots/ again: the game, headless, plays
-# docs/screenshots/screenshots.script in a fresh data folder at a 320 x 568
-# frame and writes a PNG at each `screenshot` line.
+# each docs/screenshots/*.script in a fresh data folder of its own at a
+# 320 x 568 frame and writes a PNG at each `screenshot` line.
 #
 #   tools/screenshots.sh [path/to/tapstage]     (default: build/tapstage)
 set -euo pipefail
@@ -14,5 +14,9 @@ fi
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
 cd "$root"
-"$tapstage" --headless --frame 320x568 --data-dir "$data" --assets "$root/assets" \
-  --log-level warn --script docs/screenshots/screenshots.script
+for script in docs/screenshots/*.script; do
+  name="$(basename "$script" .script)"
+  mkdir -p "$data/$name"
+  "$tapstage" --headless --frame 320x568 --data-dir "$data/$name" --assets "$root/assets" \
+    --log-level warn --script "$script"
+done

@@ -183,7 +183,7 @@ protected:
     }
 
     // Samples a grid of points over `area` (world), keeps those where the
-    // picture is flat, and checks each against the picture's colour there,
+    // picture is flat and opaque, and checks each against the picture's colour there,
     // tinted as the node is. Returns how many points were checked.
     int expectDrawnOver(const DrawnPicture& drawn, const Rect& area,
                         const std::vector<Rect>& coveredByOthers = {}) const {
@@ -205,6 +205,9 @@ protected:
                     !picture.isFlatAround(tx, ty, radius))
                     continue;
                 Color4B expected = picture.at(tx, ty);
+                // Where the picture is clear or see-through, what lies behind shows.
+                if (expected.a != 255)
+                    continue;
                 expected.r = static_cast<uint8_t>(expected.r * tint.r / 255);
                 expected.g = static_cast<uint8_t>(expected.g * tint.g / 255);
                 expected.b = static_cast<uint8_t>(expected.b * tint.b / 255);
