@@ -1,5 +1,7 @@
 #include "engine/scene/NullRenderer.h"
 
+#include "engine/scene/Director.h"
+
 namespace engine {
 
 void NullRenderer::beginFrame(const Size& windowSize) {
@@ -16,6 +18,22 @@ void NullRenderer::endFrame() {
     ++frames_;
     lastFrame_.swap(currentFrame_);
     currentFrame_.clear();
+}
+
+void NullRenderer::drawSkippedFrame() const {
+    Director* director = Director::getInstance();
+    if (director->getRenderBackend() == this)
+        director->drawSkippedFrame();
+}
+
+const std::vector<Quad>& NullRenderer::getLastFrameQuads() const {
+    drawSkippedFrame();
+    return lastFrame_;
+}
+
+const Size& NullRenderer::getLastWindowSize() const {
+    drawSkippedFrame();
+    return windowSize_;
 }
 
 void NullRenderer::resetCounts() {
