@@ -6,18 +6,17 @@ namespace engine {
 
 void NullRenderer::beginFrame(const Size& windowSize) {
     windowSize_ = windowSize;
-    currentFrame_.clear();
+    recorder_.beginFrame();
 }
 
 void NullRenderer::drawQuad(const Quad& quad) {
     ++quads_;
-    currentFrame_.push_back(quad);
+    recorder_.add(quad);
 }
 
 void NullRenderer::endFrame() {
     ++frames_;
-    lastFrame_.swap(currentFrame_);
-    currentFrame_.clear();
+    recorder_.endFrame();
 }
 
 void NullRenderer::drawSkippedFrame() const {
@@ -28,7 +27,7 @@ void NullRenderer::drawSkippedFrame() const {
 
 const std::vector<Quad>& NullRenderer::getLastFrameQuads() const {
     drawSkippedFrame();
-    return lastFrame_;
+    return recorder_.lastFrame();
 }
 
 const Size& NullRenderer::getLastWindowSize() const {
@@ -39,8 +38,7 @@ const Size& NullRenderer::getLastWindowSize() const {
 void NullRenderer::resetCounts() {
     frames_ = 0;
     quads_ = 0;
-    currentFrame_.clear();
-    lastFrame_.clear();
+    recorder_.clear();
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/scene/QuadRecorder.h"
 #include "engine/scene/RenderBackend.h"
 
 namespace engine {
@@ -31,8 +32,7 @@ private:
     size_t frames_ = 0;
     size_t quads_ = 0;
     Size windowSize_;
-    std::vector<Quad> currentFrame_;
-    std::vector<Quad> lastFrame_;
+    QuadRecorder recorder_;
 };
 
 }  // namespace engine

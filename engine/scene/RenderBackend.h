@@ -59,6 +59,8 @@ protected:
     void stampClip(Quad& quad) const { quad.clip = clip_; }
 
 private:
+    // Filled in by drawRect/drawImage; kept so its picture name reuses its storage.
+    Quad scratch_;
     std::vector<Rect> clipStack_;
     Rect clip_;
 };
