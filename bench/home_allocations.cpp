@@ -45,12 +45,19 @@ void countAllocations(benchmark::State& state, bool busiest, bool drawn) {
     }
     home.session().advance(60);
     const long before = gAllocations;
+    long allocatingFrames = 0;
     for (auto _ : state) {
+        const long start = gAllocations;
         home.session().runFrame(1.0f / 60);
+        allocatingFrames += gAllocations != start ? 1 : 0;
     }
     const long made = gAllocations - before;
     engine::Director::getInstance()->setRenderBackend(nullptr);
     state.counters["allocs_per_frame"] = static_cast<double>(made) / static_cast<double>(state.iterations());
+    // The share of frames that allocated at all: a count tick (every third
+    // frame) formats and saves the count; the frames between draw and step alone.
+    state.counters["allocating_frames"] =
+        static_cast<double>(allocatingFrames) / static_cast<double>(state.iterations());
     state.counters["quads"] = static_cast<double>(backend.quads());
 }
 
