@@ -72,6 +72,7 @@ bool SdlRenderBackend::takeFinishedFrame() {
 void SdlRenderBackend::beginFrame(const Size& windowSize) {
     windowSize_ = windowSize;
     recorder_.beginFrame();
+    batches_ = 0;
     // Sheets and pictures may have changed between frames.
     lastImage_.clear();
     lastPicture_ = Picture();
@@ -91,6 +92,7 @@ void SdlRenderBackend::beginFrame(const Size& windowSize) {
 void SdlRenderBackend::endFrame() {
     flushBatch();
     SDL_RenderFlush(renderer_);
+    lastBatches_ = batches_;
     if (keepsLastFrame_) {
         recorder_.endFrame();
     }
@@ -196,6 +198,7 @@ void SdlRenderBackend::flushBatch() {
     }
     SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
+    ++batches_;
     if (clipped) {
         const SDL_Rect view = enclosing(mapping_.viewport);
         SDL_RenderSetClipRect(renderer_, &view);

@@ -63,6 +63,8 @@ public:
     const PixelMapping& getMapping() const { return mapping_; }
     const std::vector<Quad>& getLastFrameQuads() const { return recorder_.lastFrame(); }
     const Size& getLastWindowSize() const { return lastWindowSize_; }
+    // SDL_RenderGeometry calls (one per batch) of the last finished frame.
+    size_t getLastFrameBatchCount() const { return lastBatches_; }
     // Frames finished since the last call (the window presents only when one was).
     bool takeFinishedFrame();
     size_t getCachedPictureCount() const;
@@ -106,6 +108,8 @@ private:
 
     // The batch being gathered; kept between frames so batching allocates nothing.
     SDL_Texture* batchTexture_ = nullptr;
+    size_t batches_ = 0;
+    size_t lastBatches_ = 0;
     Rect batchClip_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
