@@ -1,5 +1,6 @@
-// Heap allocations per frame of the home scene in steady state, headless and
-// drawn through a backend that keeps its quads (as a window does): every
+// Heap allocations per frame of the home scene in steady state, headless,
+// drawn through a backend that keeps its quads (as a window does), and with a
+// finger dragging the class lines: every
 // operator new of this program is counted. A minute of play warms the scene
 // up first, so that buffers have grown and every periodic timer has run.
 #include <benchmark/benchmark.h>
@@ -8,6 +9,7 @@
 #include <new>
 
 #include "HomeSession.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/scene/RenderBackend.h"
 
 namespace {
@@ -37,19 +39,39 @@ private:
     long quads_ = 0;
 };
 
-void countAllocations(benchmark::State& state, bool busiest, bool drawn) {
+void countAllocations(benchmark::State& state, bool busiest, bool drawn, bool swiping = false) {
     HomeSession home(busiest);
     KeepingBackend backend;
     if (drawn) {
         engine::Director::getInstance()->setRenderBackend(&backend);
     }
     home.session().advance(60);
+    // A finger held on the class lines, moving up and down a little every frame.
+    engine::EventDispatcher* touches = engine::Director::getInstance()->getEventDispatcher();
+    const engine::Vec2 finger(320, 500);
+    long frame = 0;
+    auto moveFinger = [&] {
+        touches->dispatchTouchMoved(1, finger + engine::Vec2(0, static_cast<float>(frame++ % 20)));
+    };
+    if (swiping) {
+        touches->dispatchTouchBegan(1, finger);
+        for (int i = 0; i < 600; ++i) {
+            moveFinger();
+            home.session().runFrame(1.0f / 60);
+        }
+    }
     const long before = gAllocations;
     long allocatingFrames = 0;
     for (auto _ : state) {
         const long start = gAllocations;
+        if (swiping) {
+            moveFinger();
+        }
         home.session().runFrame(1.0f / 60);
         allocatingFrames += gAllocations != start ? 1 : 0;
+    }
+    if (swiping) {
+        touches->dispatchTouchEnded(1, finger);
     }
     const long made = gAllocations - before;
     engine::Director::getInstance()->setRenderBackend(nullptr);
@@ -75,6 +97,11 @@ void BM_BusiestHomeFrameAllocations(benchmark::State& state) {
     countAllocations(state, true, true);
 }
 BENCHMARK(BM_BusiestHomeFrameAllocations)->Iterations(3600);
+
+void BM_SwipingHomeFrameAllocations(benchmark::State& state) {
+    countAllocations(state, false, true, true);
+}
+BENCHMARK(BM_SwipingHomeFrameAllocations)->Iterations(3600);
 
 }  // namespace
 
