@@ -1,9 +1,27 @@
 // One frame of the home scene (see HomeSession.h) drawn by the desktop
 // backend with SDL's software renderer into a 640 x 1136 picture, as a
-// window at the device's size shows it; and the same at its busiest.
+// window at the device's size shows it; and the same at its busiest. Also
+// the draw walk alone (transforms, colours, quads) into the null backend.
 #include <benchmark/benchmark.h>
 
 #include "HomeSession.h"
+#include "engine/scene/NullRenderer.h"
+
+namespace {
+
+void BM_HomeDrawWalk(benchmark::State& state) {
+    HomeSession home(true);
+    engine::NullRenderer quads;
+    for (auto _ : state) {
+        quads.beginFrame({640, 1136});
+        home.scene()->visit(quads, engine::AffineTransform::identity());
+        quads.endFrame();
+    }
+    state.counters["quads"] = static_cast<double>(quads.getLastFrameQuads().size());
+}
+BENCHMARK(BM_HomeDrawWalk)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
 
 #ifdef TAPSTAGE_DESKTOP
 #include "engine/desktop/OffscreenCanvas.h"
