@@ -1,5 +1,5 @@
 // One frame of the director on a busy scene: 500 nodes, 30 running actions
-// and 10 timers, drawn through the null backend.
+// and 10 timers, headless (the null backend keeps no pixels, so no draw walk).
 #include <benchmark/benchmark.h>
 
 #include "engine/actions/Actions.h"

@@ -123,18 +123,27 @@ void ActionManager::update(float dt) {
 }
 
 void ActionManager::compact() {
-    if (!hasRetired_)
+    // Releasing below may stop other actions; those are swept by the loop, not by a nested call.
+    if (compacting_)
         return;
-    std::vector<Action*> finished;
-    auto firstRetired = std::stable_partition(entries_.begin(), entries_.end(),
-                                              [](const Entry& entry) { return entry.live; });
-    for (auto it = firstRetired; it != entries_.end(); ++it)
-        finished.push_back(it->action);
-    entries_.erase(firstRetired, entries_.end());
-    hasRetired_ = false;
-    // Releasing may destroy actions whose captured objects remove other actions.
-    for (Action* action : finished)
-        action->release();
+    compacting_ = true;
+    while (hasRetired_) {
+        hasRetired_ = false;
+        size_t kept = 0;
+        for (const Entry& entry : entries_) {
+            if (entry.live) {
+                entries_[kept++] = entry;
+            } else {
+                finished_.push_back(entry.action);
+            }
+        }
+        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(kept), entries_.end());
+        // Releasing may destroy actions whose captured objects remove other actions.
+        for (Action* action : finished_)
+            action->release();
+        finished_.clear();
+    }
+    compacting_ = false;
 }
 
 }  // namespace engine

@@ -50,9 +50,12 @@ private:
     void compact();
 
     std::vector<Entry> entries_;
+    // Kept between compactions so that finishing actions costs no allocation.
+    std::vector<Action*> finished_;
     std::unordered_set<const Node*> pausedTargets_;
     bool updating_ = false;
     bool hasRetired_ = false;
+    bool compacting_ = false;
 };
 
 }  // namespace engine

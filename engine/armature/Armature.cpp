@@ -56,7 +56,7 @@ std::string Armature::getDescriptionText() const {
 }
 
 void Armature::draw(RenderBackend& backend, const AffineTransform& toWorld, uint8_t displayedOpacity) {
-    const std::string picture = animation_->getCurrentPicture();
+    const std::string& picture = animation_->getCurrentPicture();
     if (picture.empty())
         return;
     Rect source;

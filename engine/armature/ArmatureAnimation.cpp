@@ -83,12 +83,13 @@ int ArmatureAnimation::getCurrentFrameIndex() const {
     return static_cast<int>(std::floor(position_));
 }
 
-std::string ArmatureAnimation::getCurrentPicture() const {
+const std::string& ArmatureAnimation::getCurrentPicture() const {
+    static const std::string none;
     const MovementData* shown = movement_;
     if (!shown && data_ && !data_->movements.empty())
         shown = &data_->movements.front();
     if (!shown || shown->frames.empty())
-        return {};
+        return none;
     size_t count = shown->frames.size();
     double share = movement_ ? position_ / shown->duration : 0;
     size_t index =

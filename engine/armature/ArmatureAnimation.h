@@ -67,7 +67,7 @@ public:
     void setFrameEventCallFunc(FrameEventCallback callback) { frameCallback_ = std::move(callback); }
 
     // The picture of the pose shown now (empty when the movement has none).
-    std::string getCurrentPicture() const;
+    const std::string& getCurrentPicture() const;
 
     // For the armature: its data, and its timer to drive (re-armed on entry).
     void setData(std::shared_ptr<const ArmatureData> data) { data_ = std::move(data); }

@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/desktop/SdlRuntime.h"
+#include "engine/desktop/TextureUpload.h"
 
 namespace engine {
 namespace {
@@ -79,13 +80,10 @@ NameLabels::Text NameLabels::get(const std::string& text, int pixelSize) {
     }
     Text result;
     if (SDL_Surface* surface = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})) {
-        result.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        result.texture = uploadTexture(renderer_, surface);
         result.width = surface->w;
         result.height = surface->h;
         SDL_FreeSurface(surface);
-        if (result.texture) {
-            SDL_SetTextureBlendMode(result.texture, SDL_BLENDMODE_BLEND);
-        }
     }
     texts_.emplace(key, result);
     return result;

@@ -13,18 +13,13 @@
 namespace engine {
 namespace {
 
-constexpr float UPRIGHT_TOLERANCE = 0.01f;
-constexpr int INDICES[6] = {0, 1, 2, 0, 2, 3};
-
-bool same(float a, float b) {
-    return std::fabs(a - b) < UPRIGHT_TOLERANCE;
-}
-
-// Corners in pixel order bottom-left, bottom-right, top-right, top-left
-// that form an axis-aligned rectangle (possibly mirrored).
-bool isUpright(const Vec2 (&p)[4]) {
-    return same(p[0].y, p[1].y) && same(p[2].y, p[3].y) && same(p[0].x, p[3].x) && same(p[1].x, p[2].x);
-}
+// Two triangles on the diagonal from bottom-right to top-left: the order in
+// which the software renderer recognises an upright rectangle and copies it
+// whole instead of filling two triangles (eight times slower).
+constexpr int INDICES[6] = {0, 1, 3, 1, 2, 3};
+// The other diagonal, for a picture turned in its sheet: the software
+// renderer's rectangle copy would ignore the turn, the triangles keep it.
+constexpr int TURNED_INDICES[6] = {0, 1, 2, 0, 2, 3};
 
 SDL_FRect boundsOf(const Vec2 (&p)[4]) {
     const Rect r = boundsOfCorners(p);
@@ -70,7 +65,11 @@ bool SdlRenderBackend::takeFinishedFrame() {
 
 void SdlRenderBackend::beginFrame(const Size& windowSize) {
     windowSize_ = windowSize;
-    currentFrame_.clear();
+    recorder_.beginFrame();
+    batches_ = 0;
+    // Sheets and pictures may have changed between frames.
+    lastImage_.clear();
+    lastPicture_ = Picture();
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     const GLView* view = plainMapping_ ? nullptr : view_ ? view_ : Director::getInstance()->getOpenGLView();
@@ -85,39 +84,121 @@ void SdlRenderBackend::beginFrame(const Size& windowSize) {
 }
 
 void SdlRenderBackend::endFrame() {
+    flushBatch();
     SDL_RenderFlush(renderer_);
+    lastBatches_ = batches_;
     if (keepsLastFrame_) {
-        lastFrame_.swap(currentFrame_);
+        recorder_.endFrame();
     }
-    currentFrame_.clear();
     lastWindowSize_ = windowSize_;
     frameFinished_ = true;
 }
 
 void SdlRenderBackend::drawQuad(const Quad& quad) {
     if (keepsLastFrame_) {
-        currentFrame_.push_back(quad);
+        recorder_.add(quad);
     }
     if (quad.opacity == 0) {
         return;
     }
-    const bool clipped = quad.clip.size.width > 0 && quad.clip.size.height > 0;
-    if (clipped) {
-        applyClip(quad.clip);
+    Vec2 p[4];
+    toPixels(quad, p);
+    if (!mayShow(p, quad)) {
+        return;
     }
     if (quad.image.empty()) {
-        drawSolid(quad, quad.color);
+        const Vec2 none[4] = {};
+        addToBatch(nullptr, quad.clip, p, none, quad.color, quad.opacity, false);
+        return;
+    }
+    Source s;
+    if (!resolve(quad, s)) {
+        flushBatch();
+        drawPlaceholder(quad, p);
+        return;
+    }
+    // Texture corners for bottom-left, bottom-right, top-right, top-left of
+    // the picture; a turned frame lies a quarter turn clockwise in its sheet.
+    Vec2 uv[4];
+    if (s.rotated) {
+        uv[0] = {s.x, s.y};
+        uv[1] = {s.x, s.y + s.width};
+        uv[2] = {s.x + s.height, s.y + s.width};
+        uv[3] = {s.x + s.height, s.y};
     } else {
-        Source source;
-        if (resolve(quad, source)) {
-            drawPicture(quad, source);
-        } else {
-            drawPlaceholder(quad);
-        }
+        uv[0] = {s.x, s.y + s.height};
+        uv[1] = {s.x + s.width, s.y + s.height};
+        uv[2] = {s.x + s.width, s.y};
+        uv[3] = {s.x, s.y};
     }
+    for (Vec2& corner : uv) {
+        corner.x /= static_cast<float>(s.textureWidth);
+        corner.y /= static_cast<float>(s.textureHeight);
+    }
+    addToBatch(s.texture, quad.clip, p, uv, quad.color, quad.opacity, s.rotated);
+}
+
+bool SdlRenderBackend::mayShow(const Vec2 (&p)[4], const Quad& quad) const {
+    const SDL_FRect box = boundsOf(p);
+    // A pixel of margin: outlines and rounding reach just past the corners.
+    float minX = mapping_.viewport.getMinX() - 1, maxX = mapping_.viewport.getMaxX() + 1;
+    float minY = mapping_.viewport.getMinY() - 1, maxY = mapping_.viewport.getMaxY() + 1;
+    if (quad.clip.size.width > 0 && quad.clip.size.height > 0) {
+        const Vec2 a = mapping_.toPixels({quad.clip.getMinX(), quad.clip.getMinY()});
+        const Vec2 b = mapping_.toPixels({quad.clip.getMaxX(), quad.clip.getMaxY()});
+        minX = std::max(minX, std::min(a.x, b.x) - 1);
+        maxX = std::min(maxX, std::max(a.x, b.x) + 1);
+        minY = std::max(minY, std::min(a.y, b.y) - 1);
+        maxY = std::min(maxY, std::max(a.y, b.y) + 1);
+    }
+    return box.x <= maxX && box.x + box.w >= minX && box.y <= maxY && box.y + box.h >= minY;
+}
+
+void SdlRenderBackend::addToBatch(SDL_Texture* texture, const Rect& clip, const Vec2 (&p)[4],
+                                  const Vec2 (&uv)[4], const Color3B& color, uint8_t opacity, bool turned) {
+    if (!vertices_.empty() && (texture != batchTexture_ || !(clip == batchClip_))) {
+        flushBatch();
+    }
+    batchTexture_ = texture;
+    batchClip_ = clip;
+    const int first = static_cast<int>(vertices_.size());
+    for (int i = 0; i < 4; ++i) {
+        SDL_Vertex vertex;
+        vertex.position = {p[i].x, p[i].y};
+        vertex.color = {color.r, color.g, color.b, opacity};
+        vertex.tex_coord = {uv[i].x, uv[i].y};
+        vertices_.push_back(vertex);
+    }
+    for (int index : turned ? TURNED_INDICES : INDICES) {
+        indices_.push_back(first + index);
+    }
+}
+
+void SdlRenderBackend::flushBatch() {
+    if (vertices_.empty()) {
+        return;
+    }
+    const bool clipped = batchClip_.size.width > 0 && batchClip_.size.height > 0;
     if (clipped) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        applyClip(batchClip_);
     }
+    if (batchTexture_) {
+        // Geometry is tinted through its vertices alone.
+        SDL_SetTextureColorMod(batchTexture_, 255, 255, 255);
+        SDL_SetTextureAlphaMod(batchTexture_, 255);
+    } else {
+        // Solid quads blend by their opacity.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+    ++batches_;
+    if (clipped) {
+        const SDL_Rect view = enclosing(mapping_.viewport);
+        SDL_RenderSetClipRect(renderer_, &view);
+    }
+    vertices_.clear();
+    indices_.clear();
 }
 
 void SdlRenderBackend::applyClip(const Rect& windowRect) {
@@ -142,27 +223,43 @@ void SdlRenderBackend::toPixels(const Quad& quad, Vec2 (&out)[4]) const {
     }
 }
 
-bool SdlRenderBackend::resolve(const Quad& quad, Source& out) {
-    std::string file = quad.image;
-    Rect rect = quad.sourceRect;
-    out.rotated = quad.sourceRotated;
-    if (SpriteFrame* frame = SpriteFrameCache::getInstance().findSpriteFrame(quad.image)) {
-        file = frame->getTexturePath();
-        if (rect.size.width <= 0 || rect.size.height <= 0) {
-            rect = frame->getRect();
-            out.rotated = frame->isRotated();
-        }
+const SdlRenderBackend::Picture& SdlRenderBackend::lookUp(const std::string& image) {
+    if (image == lastImage_ && !lastImage_.empty()) {
+        return lastPicture_;
     }
-    out.texture = textures_->get(file);
-    if (!out.texture) {
+    lastImage_ = image;
+    lastPicture_ = Picture();
+    const std::string* file = &image;
+    if (SpriteFrame* frame = SpriteFrameCache::getInstance().findSpriteFrame(image)) {
+        file = &frame->getTexturePath();
+        lastPicture_.frameRect = frame->getRect();
+        lastPicture_.frameRotated = frame->isRotated();
+    }
+    lastPicture_.texture = textures_->get(*file);
+    if (lastPicture_.texture) {
+        SDL_QueryTexture(lastPicture_.texture, nullptr, nullptr, &lastPicture_.width, &lastPicture_.height);
+    }
+    return lastPicture_;
+}
+
+bool SdlRenderBackend::resolve(const Quad& quad, Source& out) {
+    const Picture& picture = lookUp(quad.image);
+    if (!picture.texture) {
         return false;
     }
+    Rect rect = quad.sourceRect;
+    out.rotated = quad.sourceRotated;
     if (rect.size.width <= 0 || rect.size.height <= 0) {
-        int w = 0, h = 0;
-        SDL_QueryTexture(out.texture, nullptr, nullptr, &w, &h);
-        rect = Rect(0, 0, static_cast<float>(w), static_cast<float>(h));
+        rect = picture.frameRect;
+        out.rotated = picture.frameRotated;
+    }
+    if (rect.size.width <= 0 || rect.size.height <= 0) {
+        rect = Rect(0, 0, static_cast<float>(picture.width), static_cast<float>(picture.height));
         out.rotated = false;
     }
+    out.texture = picture.texture;
+    out.textureWidth = std::max(1, picture.width);
+    out.textureHeight = std::max(1, picture.height);
     out.x = rect.origin.x;
     out.y = rect.origin.y;
     out.width = rect.size.width;
@@ -170,82 +267,30 @@ bool SdlRenderBackend::resolve(const Quad& quad, Source& out) {
     return true;
 }
 
-void SdlRenderBackend::drawSolid(const Quad& quad, const Color3B& color) {
-    Vec2 p[4];
-    toPixels(quad, p);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    if (isUpright(p)) {
-        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, quad.opacity);
-        const SDL_FRect box = boundsOf(p);
-        SDL_RenderFillRectF(renderer_, &box);
-        return;
+void SdlRenderBackend::drawPlaceholder(const Quad& quad, const Vec2 (&p)[4]) {
+    const bool clipped = quad.clip.size.width > 0 && quad.clip.size.height > 0;
+    if (clipped) {
+        applyClip(quad.clip);
     }
+    const Color3B fill = tint(PLACEHOLDER_COLOR, quad.color);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i) {
         vertices[i].position = {p[i].x, p[i].y};
-        vertices[i].color = {color.r, color.g, color.b, quad.opacity};
+        vertices[i].color = {fill.r, fill.g, fill.b, quad.opacity};
         vertices[i].tex_coord = {0, 0};
     }
     SDL_RenderGeometry(renderer_, nullptr, vertices, 4, INDICES, 6);
-}
-
-void SdlRenderBackend::drawPicture(const Quad& quad, const Source& s) {
-    Vec2 p[4];
-    toPixels(quad, p);
-    if (!s.rotated && isUpright(p)) {
-        SDL_SetTextureColorMod(s.texture, quad.color.r, quad.color.g, quad.color.b);
-        SDL_SetTextureAlphaMod(s.texture, quad.opacity);
-        const SDL_FRect box = boundsOf(p);
-        const SDL_Rect source{static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(s.y)),
-                              static_cast<int>(std::lround(s.width)),
-                              static_cast<int>(std::lround(s.height))};
-        int flip = SDL_FLIP_NONE;
-        if (p[0].x > p[1].x)
-            flip |= SDL_FLIP_HORIZONTAL;
-        if (p[3].y > p[0].y)
-            flip |= SDL_FLIP_VERTICAL;
-        SDL_RenderCopyExF(renderer_, s.texture, &source, &box, 0, nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
-        return;
-    }
-    // Geometry is tinted through its vertices alone.
-    SDL_SetTextureColorMod(s.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(s.texture, 255);
-    int textureWidth = 1, textureHeight = 1;
-    SDL_QueryTexture(s.texture, nullptr, nullptr, &textureWidth, &textureHeight);
-    // Texture corners for bottom-left, bottom-right, top-right, top-left of
-    // the picture; a turned frame lies a quarter turn clockwise in its sheet.
-    Vec2 uv[4];
-    if (s.rotated) {
-        uv[0] = {s.x, s.y};
-        uv[1] = {s.x, s.y + s.width};
-        uv[2] = {s.x + s.height, s.y + s.width};
-        uv[3] = {s.x + s.height, s.y};
-    } else {
-        uv[0] = {s.x, s.y + s.height};
-        uv[1] = {s.x + s.width, s.y + s.height};
-        uv[2] = {s.x + s.width, s.y};
-        uv[3] = {s.x, s.y};
-    }
-    SDL_Vertex vertices[4];
-    for (int i = 0; i < 4; ++i) {
-        vertices[i].position = {p[i].x, p[i].y};
-        vertices[i].color = {quad.color.r, quad.color.g, quad.color.b, quad.opacity};
-        vertices[i].tex_coord = {uv[i].x / textureWidth, uv[i].y / textureHeight};
-    }
-    SDL_RenderGeometry(renderer_, s.texture, vertices, 4, INDICES, 6);
-}
-
-void SdlRenderBackend::drawPlaceholder(const Quad& quad) {
-    drawSolid(quad, tint(PLACEHOLDER_COLOR, quad.color));
-    Vec2 p[4];
-    toPixels(quad, p);
     const Color3B outline = tint(PLACEHOLDER_OUTLINE, quad.color);
     SDL_SetRenderDrawColor(renderer_, outline.r, outline.g, outline.b, quad.opacity);
     const SDL_FPoint points[5] = {
         {p[0].x, p[0].y}, {p[1].x, p[1].y}, {p[2].x, p[2].y}, {p[3].x, p[3].y}, {p[0].x, p[0].y}};
     SDL_RenderDrawLinesF(renderer_, points, 5);
     drawName(quad.image, p, quad.opacity);
+    if (clipped) {
+        const SDL_Rect view = enclosing(mapping_.viewport);
+        SDL_RenderSetClipRect(renderer_, &view);
+    }
 }
 
 void SdlRenderBackend::drawName(const std::string& image, const Vec2 (&p)[4], uint8_t opacity) {

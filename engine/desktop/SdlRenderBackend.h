@@ -2,12 +2,15 @@
 // Draws the director's quads onto an SDL renderer (a window's or an
 // off-screen surface's), in the order they come.
 //
+// - Quads are gathered into batches: a run of quads of the same picture (or
+//   of solid quads) under the same clip goes out in one SDL_RenderGeometry
+//   call when the run ends (another picture or clip, a placeholder, the end
+//   of the frame). Quads wholly outside the view or their clip are left out.
 // - Pictures come from files through SDL2_image, cached per path; a sprite
 //   frame's name is looked up in the sprite-frame cache for its sheet file,
 //   its rectangle and whether it is stored turned.
 // - Colour and opacity tint the picture; solid quads are filled with alpha.
-// - Corners may be anywhere (rotation, uneven scale, mirroring): quads that
-//   are not upright rectangles go through SDL_RenderGeometry.
+// - Corners may be anywhere (rotation, uneven scale, mirroring).
 // - A quad whose picture cannot be shown becomes a placeholder: a rectangle
 //   of PLACEHOLDER_COLOR (tinted like the picture would be), outlined, with
 //   the picture's name written small across it.
@@ -19,13 +22,16 @@
 // that frame again off screen.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/desktop/PixelMapping.h"
+#include "engine/scene/QuadRecorder.h"
 #include "engine/scene/RenderBackend.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -61,8 +67,10 @@ public:
     void endFrame() override;
 
     const PixelMapping& getMapping() const { return mapping_; }
-    const std::vector<Quad>& getLastFrameQuads() const { return lastFrame_; }
+    const std::vector<Quad>& getLastFrameQuads() const { return recorder_.lastFrame(); }
     const Size& getLastWindowSize() const { return lastWindowSize_; }
+    // SDL_RenderGeometry calls (one per batch) of the last finished frame.
+    size_t getLastFrameBatchCount() const { return lastBatches_; }
     // Frames finished since the last call (the window presents only when one was).
     bool takeFinishedFrame();
     size_t getCachedPictureCount() const;
@@ -72,11 +80,23 @@ private:
         SDL_Texture* texture = nullptr;
         float x = 0, y = 0, width = 0, height = 0;  // in the picture's pixels, y down
         bool rotated = false;
+        int textureWidth = 1, textureHeight = 1;
     };
+    // Where a picture name leads: its texture and, for a sprite frame, its rectangle.
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        Rect frameRect;
+        bool frameRotated = false;
+        int width = 1, height = 1;
+    };
+    const Picture& lookUp(const std::string& image);
     bool resolve(const Quad& quad, Source& out);
-    void drawSolid(const Quad& quad, const Color3B& color);
-    void drawPicture(const Quad& quad, const Source& source);
-    void drawPlaceholder(const Quad& quad);
+    // False when nothing of the quad can show: outside the view, or its clip.
+    bool mayShow(const Vec2 (&pixels)[4], const Quad& quad) const;
+    void addToBatch(SDL_Texture* texture, const Rect& clip, const Vec2 (&pixels)[4], const Vec2 (&uv)[4],
+                    const Color3B& color, uint8_t opacity, bool turned);
+    void flushBatch();
+    void drawPlaceholder(const Quad& quad, const Vec2 (&pixels)[4]);
     void drawName(const std::string& image, const Vec2 (&pixels)[4], uint8_t opacity);
     void toPixels(const Quad& quad, Vec2 (&out)[4]) const;
     void applyClip(const Rect& windowRect);
@@ -92,8 +112,18 @@ private:
     bool frameFinished_ = false;
     Size windowSize_;
     Size lastWindowSize_;
-    std::vector<Quad> currentFrame_;
-    std::vector<Quad> lastFrame_;
+    QuadRecorder recorder_;
+
+    // The batch being gathered; kept between frames so batching allocates nothing.
+    SDL_Texture* batchTexture_ = nullptr;
+    size_t batches_ = 0;
+    size_t lastBatches_ = 0;
+    Rect batchClip_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    // The last picture looked up: a run of one picture's quads looks it up once.
+    std::string lastImage_;
+    Picture lastPicture_;
 };
 
 }  // namespace engine

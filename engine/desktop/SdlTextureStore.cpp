@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "engine/base/Log.h"
+#include "engine/desktop/TextureUpload.h"
 #include "engine/files/FileUtils.h"
 
 namespace engine {
@@ -42,13 +43,12 @@ SDL_Texture* SdlTextureStore::load(const std::string& path) {
         logWarn("desktop: cannot decode '%s' (%s); drawing a placeholder", full.c_str(), IMG_GetError());
         return nullptr;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_Texture* texture = uploadTexture(renderer_, surface);
     SDL_FreeSurface(surface);
     if (!texture) {
         logWarn("desktop: cannot upload '%s' (%s); drawing a placeholder", full.c_str(), SDL_GetError());
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
 }
 

@@ -210,11 +210,15 @@ void EventDispatcher::deliver(Phase phase, int id, const Vec2& location) {
     auto found = activeTouches_.find(id);
     if (found == activeTouches_.end())
         return;
-    ActiveTouch active = found->second;
+    if (deliveryDepth_ == deliveryLists_.size())
+        deliveryLists_.emplace_back();
+    std::vector<RefPtr<EventListenerTouchOneByOne>>& claimants = deliveryLists_[deliveryDepth_++];
+    claimants.assign(found->second.claimants.begin(), found->second.claimants.end());
+    RefPtr<Touch> touch = found->second.touch;
     if (phase != Phase::MOVED)
         activeTouches_.erase(found);
-    active.touch->moveTo(location);
-    for (auto& listener : active.claimants) {
+    touch->moveTo(location);
+    for (auto& listener : claimants) {
         if (!listener->isRegistered() || !listener->isEnabled())
             continue;
         auto callback = phase == Phase::MOVED   ? listener->onTouchMoved
@@ -224,10 +228,12 @@ void EventDispatcher::deliver(Phase phase, int id, const Vec2& location) {
             continue;
         Event event(Event::Type::TOUCH);
         event.setCurrentTarget(listener->getAssociatedNode());
-        callback(active.touch.get(), &event);
+        callback(touch.get(), &event);
         if (event.isStopped())
             break;
     }
+    claimants.clear();
+    --deliveryDepth_;
 }
 
 void EventDispatcher::cancelAllTouches() {

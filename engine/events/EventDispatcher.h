@@ -19,6 +19,8 @@
 // Touches are ignored while the director runs a scene transition; touches in
 // progress when one starts are cancelled (cancelAllTouches).
 
+#include <cstddef>
+#include <deque>
 #include <map>
 #include <vector>
 
@@ -73,6 +75,11 @@ private:
 
     std::vector<EventListener*> listeners_;  // retained, in registration order
     std::map<int, ActiveTouch> activeTouches_;
+    // The claimants a delivery walks, one list per nesting depth (a callback
+    // may dispatch touches itself), kept so that a moving finger allocates
+    // nothing frame after frame. A deque keeps outer lists in place as it grows.
+    std::deque<std::vector<RefPtr<EventListenerTouchOneByOne>>> deliveryLists_;
+    size_t deliveryDepth_ = 0;
     unsigned long long nextOrder_ = 1;
     bool enabled_ = true;
 };

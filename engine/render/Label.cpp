@@ -83,8 +83,9 @@ void Label::setString(const std::string& text) {
         return;
     }
     text_ = text;
-    units_ = utf8ToUtf16(text);
-    rebuildLetters(measureUnits(true));
+    utf8ToUtf16(text, units_);
+    measureUnits(true);
+    rebuildLetters();
     updateLayout();
 }
 
@@ -95,14 +96,15 @@ Sprite* Label::getLetter(int index) const {
     return letters_[index].get();
 }
 
-std::vector<Label::UnitMetrics> Label::measureUnits(bool reportMissing) const {
-    std::vector<UnitMetrics> metrics(units_.size());
+void Label::measureUnits(bool reportMissing) {
+    std::vector<UnitMetrics>& metrics = metrics_;
+    metrics.assign(units_.size(), UnitMetrics());
     if (!font_) {
         for (size_t i = 0; i < units_.size(); ++i) {
             metrics[i].code = units_[i];
             metrics[i].advance = units_[i] == u'\n' ? 0 : TTF_ADVANCE_PER_SIZE * ttfSize_;
         }
-        return metrics;
+        return;
     }
     const BitmapFontGlyph* fallback = font_->findGlyph(FALLBACK_LETTER);
     const float defaultAdvance = fallback ? fallback->xAdvance : font_->getLineHeight() / 2;
@@ -140,53 +142,86 @@ std::vector<Label::UnitMetrics> Label::measureUnits(bool reportMissing) const {
                 fntFile_.c_str(), firstMissing,
                 missing > 1 ? (" and " + std::to_string(missing - 1) + " more").c_str() : "");
     }
-    return metrics;
 }
 
-void Label::rebuildLetters(const std::vector<UnitMetrics>& metrics) {
+void Label::rebuildLetters() {
+    // The old text's letters are reused in order, so a new text makes no new nodes.
+    spareLetters_.clear();
     for (const RefPtr<Sprite>& letter : letters_) {
         if (letter && letter->getParent() == this) {
-            removeChild(letter.get(), true);
+            spareLetters_.push_back(letter);
         }
     }
     letters_.clear();
+    size_t reused = 0;
     if (!font_) {
         letters_.resize(units_.size());
-        return;
+    } else {
+        letters_.reserve(units_.size());
+        for (size_t i = 0; i < units_.size(); ++i) {
+            if (units_[i] == u'\n') {
+                letters_.emplace_back();
+                continue;
+            }
+            Sprite* letter = nullptr;
+            if (reused < spareLetters_.size()) {
+                letter = spareLetters_[reused++].get();
+                freshenLetter(*letter);
+            } else {
+                letter = Sprite::create();
+                addChild(letter);
+            }
+            const BitmapFontGlyph* glyph = metrics_[i].glyph;
+            if (glyph && glyph->rect.size.width > 0 && glyph->rect.size.height > 0) {
+                Rect rect = glyph->rect;
+                rect.origin += imageOffset_;
+                letter->setTexture(font_->getPagePath(glyph->page));
+                letter->setTextureRect(rect);
+            } else {
+                letter->clearPicture();
+            }
+            letters_.emplace_back(letter);
+        }
     }
-    letters_.reserve(units_.size());
-    for (size_t i = 0; i < units_.size(); ++i) {
-        if (units_[i] == u'\n') {
-            letters_.emplace_back();
-            continue;
+    for (size_t i = reused; i < spareLetters_.size(); ++i) {
+        if (spareLetters_[i]->getParent() == this) {
+            removeChild(spareLetters_[i].get(), true);
         }
-        const BitmapFontGlyph* glyph = metrics[i].glyph;
-        Sprite* letter = nullptr;
-        if (glyph && glyph->rect.size.width > 0 && glyph->rect.size.height > 0) {
-            Rect rect = glyph->rect;
-            rect.origin += imageOffset_;
-            letter = Sprite::create(font_->getPagePath(glyph->page), rect);
-        } else {
-            letter = Sprite::create();
-        }
-        letters_.emplace_back(letter);
-        addChild(letter);
+    }
+    spareLetters_.clear();
+}
+
+void Label::freshenLetter(Sprite& letter) {
+    letter.stopAllActions();
+    letter.unscheduleAllCallbacks();
+    letter.setVisible(true);
+    letter.setOpacity(255);
+    letter.setColor(Color3B::WHITE);
+    letter.setScale(1);
+    letter.setRotation(0);
+    letter.setAnchorPoint(Vec2(0.5f, 0.5f));
+    letter.setTag(INVALID_TAG);
+    letter.setName("");
+    if (letter.getLocalZOrder() != 0) {
+        letter.setLocalZOrder(0);
     }
 }
 
 void Label::updateLayout() {
-    const std::vector<UnitMetrics> metrics = measureUnits(false);
-    std::vector<TextLayoutUnit> layoutUnits(units_.size());
+    measureUnits(false);
+    const std::vector<UnitMetrics>& metrics = metrics_;
+    layoutUnits_.assign(units_.size(), TextLayoutUnit());
     for (size_t i = 0; i < units_.size(); ++i) {
-        layoutUnits[i].advance = metrics[i].advance;
-        layoutUnits[i].lineBreak = units_[i] == u'\n';
-        layoutUnits[i].blank = isBlank(units_[i]);
+        layoutUnits_[i].advance = metrics[i].advance;
+        layoutUnits_[i].lineBreak = units_[i] == u'\n';
+        layoutUnits_[i].blank = isBlank(units_[i]);
         if (font_ && i > 0) {
-            layoutUnits[i].kerningBefore = font_->getKerning(metrics[i - 1].code, metrics[i].code);
+            layoutUnits_[i].kerningBefore = font_->getKerning(metrics[i - 1].code, metrics[i].code);
         }
     }
     const float wrapWidth = dimensions_.width > 0 ? dimensions_.width : maxLineWidth_;
-    const TextLayout layout = TextLayout::compute(layoutUnits, wrapWidth);
+    TextLayout::computeInto(layoutUnits_, wrapWidth, layout_);
+    const TextLayout& layout = layout_;
 
     const float lineHeight = getLineHeight();
     const float textHeight = lineHeight * static_cast<float>(layout.lineCount());

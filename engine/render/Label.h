@@ -18,6 +18,7 @@
 #include "engine/render/BitmapFont.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextAlignment.h"
+#include "engine/render/TextLayout.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -81,8 +82,11 @@ private:
         uint32_t code = 0;
         float advance = 0;
     };
-    std::vector<UnitMetrics> measureUnits(bool reportMissing) const;
-    void rebuildLetters(const std::vector<UnitMetrics>& metrics);
+    // Into metrics_.
+    void measureUnits(bool reportMissing);
+    void rebuildLetters();
+    // A reused letter set back to what a new one would be.
+    void freshenLetter(Sprite& letter);
     void updateLayout();
 
     std::shared_ptr<const BitmapFont> font_;  // null for a TrueType label
@@ -93,6 +97,14 @@ private:
     std::string text_;
     std::u16string units_;
     std::vector<RefPtr<Sprite>> letters_;  // per unit; null for a line break
+
+    // Working buffers of the layout, kept so that a new text (a count that
+    // changes every tick) allocates nothing once they have grown; the letter
+    // sprites of the old text are reused the same way.
+    std::vector<UnitMetrics> metrics_;
+    std::vector<TextLayoutUnit> layoutUnits_;
+    TextLayout layout_;
+    std::vector<RefPtr<Sprite>> spareLetters_;
 
     Size dimensions_;
     float maxLineWidth_ = 0;

@@ -122,6 +122,17 @@ void Sprite::setTextureRect(const Rect& rect) {
     setContentSize(rect.size);
 }
 
+void Sprite::clearPicture() {
+    frame_ = RefPtr<SpriteFrame>();
+    frameName_.clear();
+    textureName_.clear();
+    textureRect_ = Rect();
+    frameOffset_ = Vec2();
+    rotated_ = false;
+    placeholder_ = false;
+    setContentSize(Size());
+}
+
 void Sprite::becomePlaceholder(const std::string& requestedName, bool isFrameName) {
     frame_ = RefPtr<SpriteFrame>();
     frameName_ = isFrameName ? requestedName : std::string();

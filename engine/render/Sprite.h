@@ -41,6 +41,8 @@ public:
     void setTexture(const std::string& file);
     // Shows part of the current picture; content size = the rectangle's size.
     void setTextureRect(const Rect& rect);
+    // No picture at all, as a sprite made by create() without one.
+    void clearPicture();
     const Rect& getTextureRect() const { return textureRect_; }
     bool isTextureRectRotated() const { return rotated_; }
 

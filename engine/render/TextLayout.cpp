@@ -85,10 +85,16 @@ float TextLayout::widestLine() const {
 
 TextLayout TextLayout::compute(const std::vector<TextLayoutUnit>& units, float wrapWidth) {
     TextLayout layout;
+    computeInto(units, wrapWidth, layout);
+    return layout;
+}
+
+void TextLayout::computeInto(const std::vector<TextLayoutUnit>& units, float wrapWidth, TextLayout& layout) {
     layout.penX.assign(units.size(), 0);
     layout.line.assign(units.size(), 0);
+    layout.lineWidths.clear();
     if (units.empty()) {
-        return layout;
+        return;
     }
     LineBuilder builder(units, wrapWidth, layout);
     size_t begin = 0;
@@ -101,7 +107,6 @@ TextLayout TextLayout::compute(const std::vector<TextLayoutUnit>& units, float w
             begin = i + 1;
         }
     }
-    return layout;
 }
 
 }  // namespace engine

@@ -26,6 +26,8 @@ struct TextLayout {
 
     // wrapWidth <= 0: no wrapping. An empty text has no line.
     static TextLayout compute(const std::vector<TextLayoutUnit>& units, float wrapWidth);
+    // The same into `out`, whose buffers are reused (a label laid out again allocates nothing).
+    static void computeInto(const std::vector<TextLayoutUnit>& units, float wrapWidth, TextLayout& out);
 };
 
 }  // namespace engine

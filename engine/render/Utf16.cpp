@@ -6,6 +6,12 @@ namespace engine {
 
 std::u16string utf8ToUtf16(const std::string& text) {
     std::u16string units;
+    utf8ToUtf16(text, units);
+    return units;
+}
+
+void utf8ToUtf16(const std::string& text, std::u16string& units) {
+    units.clear();
     units.reserve(text.size());
     const size_t size = text.size();
     size_t i = 0;
@@ -57,7 +63,6 @@ std::u16string utf8ToUtf16(const std::string& text) {
         }
         i += length;
     }
-    return units;
 }
 
 }  // namespace engine

@@ -9,6 +9,8 @@ namespace engine {
 // surrogate, beyond U+10FFFF) becomes one U+FFFD; letters beyond the BMP
 // become a surrogate pair.
 std::u16string utf8ToUtf16(const std::string& text);
+// The same into `out`, reusing its storage.
+void utf8ToUtf16(const std::string& text, std::u16string& out);
 
 inline bool isHighSurrogate(char16_t unit) {
     return unit >= 0xD800 && unit <= 0xDBFF;

@@ -127,7 +127,11 @@ void Director::mainLoop(float dt) {
             if (pendingScene_)
                 applyPendingScene();
         }
-        drawFrame();
+        if (getRenderBackend()->keepsPixels()) {
+            drawFrame();
+        } else {
+            frameSkipped_ = true;
+        }
         ++totalFrames_;
     }
     AutoreleasePool::getInstance().clear();
@@ -204,7 +208,15 @@ void Director::finishTransition() {
     transition->release();
 }
 
+void Director::drawSkippedFrame() {
+    if (!frameSkipped_)
+        return;
+    frameSkipped_ = false;
+    drawFrame();
+}
+
 void Director::drawFrame() {
+    frameSkipped_ = false;
     RenderBackend& backend = *getRenderBackend();
     backend.beginFrame(getWinSize());
     if (transition_) {
@@ -248,6 +260,7 @@ void Director::reset() {
     paused_ = false;
     animating_ = true;
     skipNextDelta_ = false;
+    frameSkipped_ = false;
     transitionElapsed_ = 0;
     totalFrames_ = 0;
 }

@@ -7,7 +7,9 @@
 //  2. if animating and not paused:
 //     a. actions step by dt, b. timers step by dt (actions before timers),
 //     c. the pending scene change applies, or the running fade advances;
-//  3. if animating: the scene is drawn through the render backend;
+//  3. if animating: the scene is drawn through the render backend, when that
+//     backend keeps pixels; otherwise the frame is only marked as skipped,
+//     and drawSkippedFrame() draws it once if someone asks for the picture;
 //  4. the autorelease pool is drained.
 // After resume() or startAnimation() the next frame steps by 0 whatever dt it
 // is given, so time spent paused or stopped is never caught up.
@@ -85,6 +87,9 @@ public:
 
     uint64_t getTotalFrames() const { return totalFrames_; }
     void mainLoop(float dt);
+    // Draws the last frame now when the loop skipped it (a backend that keeps
+    // no pixels), once; a screenshot or a test reading the quads asks for it.
+    void drawSkippedFrame();
 
     // Ends the running scene (and a fade's two scenes, and a pending one):
     // onExit, cleanup, release; clears timers, actions, touch listeners and
@@ -121,6 +126,7 @@ private:
     bool paused_ = false;
     bool animating_ = true;
     bool skipNextDelta_ = false;
+    bool frameSkipped_ = false;
     uint64_t totalFrames_ = 0;
 };
 

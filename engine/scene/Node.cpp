@@ -274,19 +274,42 @@ void Node::resume() {
 
 // --- drawing ------------------------------------------------------------
 
+void Node::workOutDrawnColors() {
+    if (parent_ && parent_->drawing_) {
+        drawnOpacity_ = parent_->cascadeOpacity_
+                            ? static_cast<uint8_t>(unsigned(opacity_) * parent_->drawnOpacity_ / 255)
+                            : opacity_;
+        if (parent_->cascadeColor_) {
+            const Color3B& shown = parent_->drawnColor_;
+            drawnColor_ = Color3B(static_cast<uint8_t>(color_.r * shown.r / 255),
+                                  static_cast<uint8_t>(color_.g * shown.g / 255),
+                                  static_cast<uint8_t>(color_.b * shown.b / 255));
+        } else {
+            drawnColor_ = color_;
+        }
+        return;
+    }
+    // The walk starts here (or someone other than the parent draws this node).
+    drawnOpacity_ = getDisplayedOpacity();
+    drawnColor_ = getDisplayedColor();
+}
+
 void Node::visit(RenderBackend& backend, const AffineTransform& parentToWorld) {
     if (!visible_)
         return;
-    AffineTransform toWorld = parentToWorld.concat(getNodeToParentTransform());
+    workOutDrawnColors();
+    drawing_ = true;
+    const AffineTransform toWorld = parentToWorld.concat(getNodeToParentTransform());
     const auto& children = getChildren();
     size_t i = 0;
     for (; i < children.size() && children[i]->localZOrder_ < 0; ++i) {
         children[i]->visit(backend, toWorld);
     }
-    draw(backend, toWorld, getDisplayedOpacity());
+    draw(backend, toWorld, drawnOpacity_);
     for (; i < children.size(); ++i) {
         children[i]->visit(backend, toWorld);
     }
+    drawing_ = false;
 }
 
 void Node::draw(RenderBackend&, const AffineTransform&, uint8_t) {}

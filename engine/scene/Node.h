@@ -24,12 +24,16 @@
 // scene-graph listeners itself, so nothing keeps a dangling pointer to it.
 //
 // Opacity and colour: displayed = own x parent's displayed (when the parent
-// cascades), computed on demand, so it is always current. Plain nodes do not
-// cascade by default; subclasses may switch it on in their constructor.
+// cascades). Asked outside drawing it is computed up the tree, so it is always
+// current; the draw walk works it out top down, once per node and frame, from
+// the parent's value found in the same walk. Plain nodes do not cascade by
+// default; subclasses may switch it on in their constructor.
 //
 // Transform to parent: translate(position) * rotate(clockwise degrees) *
 // scale * translate(-anchor x contentSize). Changing the anchor therefore
-// moves the content around a fixed position.
+// moves the content around a fixed position. It is kept and worked out again
+// only after one of those changes; transforms to the world are always the
+// product of the current ones up the tree.
 
 #include <cstdint>
 #include <functional>
@@ -199,6 +203,10 @@ protected:
     bool isTransitionFinished() const { return transitionFinished_; }
 
 private:
+    AffineTransform computeNodeToParentTransform() const;
+    // Displayed colour and opacity for this frame's walk: from the parent's
+    // worked-out values when the parent is being drawn, else up the tree.
+    void workOutDrawnColors();
     void insertChildInDrawOrder(Node* child);
     void detachChild(Node* child, bool cleanup);
 
@@ -220,6 +228,16 @@ private:
     uint8_t opacity_ = 255;
     bool cascadeOpacity_ = false;
     bool cascadeColor_ = false;
+
+    // Kept transform to the parent; stale once a geometry setter ran.
+    mutable AffineTransform toParent_;
+    mutable bool toParentStale_ = true;
+
+    // Displayed colour and opacity worked out by the draw walk; valid while
+    // `drawing_` (between the start and the end of this node's visit).
+    Color3B drawnColor_;
+    uint8_t drawnOpacity_ = 255;
+    bool drawing_ = false;
 
     bool running_ = false;
     bool transitionFinished_ = false;

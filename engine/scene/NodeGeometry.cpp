@@ -8,26 +8,33 @@ namespace engine {
 
 void Node::setPosition(const Vec2& position) {
     position_ = position;
+    toParentStale_ = true;
 }
 void Node::setAnchorPoint(const Vec2& anchor) {
     anchorPoint_ = anchor;
+    toParentStale_ = true;
 }
 void Node::setContentSize(const Size& size) {
     contentSize_ = size;
+    toParentStale_ = true;
 }
 
 void Node::setScale(float scale) {
     scaleX_ = scale;
     scaleY_ = scale;
+    toParentStale_ = true;
 }
 void Node::setScaleX(float scaleX) {
     scaleX_ = scaleX;
+    toParentStale_ = true;
 }
 void Node::setScaleY(float scaleY) {
     scaleY_ = scaleY;
+    toParentStale_ = true;
 }
 void Node::setRotation(float degrees) {
     rotation_ = degrees;
+    toParentStale_ = true;
 }
 void Node::setVisible(bool visible) {
     visible_ = visible;
@@ -40,6 +47,8 @@ void Node::setOpacity(uint8_t opacity) {
 }
 
 uint8_t Node::getDisplayedOpacity() const {
+    if (drawing_)
+        return drawnOpacity_;
     if (!parent_ || !parent_->cascadeOpacity_)
         return opacity_;
     unsigned parentShown = parent_->getDisplayedOpacity();
@@ -47,6 +56,8 @@ uint8_t Node::getDisplayedOpacity() const {
 }
 
 Color3B Node::getDisplayedColor() const {
+    if (drawing_)
+        return drawnColor_;
     if (!parent_ || !parent_->cascadeColor_)
         return color_;
     Color3B parentShown = parent_->getDisplayedColor();
@@ -56,6 +67,14 @@ Color3B Node::getDisplayedColor() const {
 }
 
 AffineTransform Node::getNodeToParentTransform() const {
+    if (toParentStale_) {
+        toParent_ = computeNodeToParentTransform();
+        toParentStale_ = false;
+    }
+    return toParent_;
+}
+
+AffineTransform Node::computeNodeToParentTransform() const {
     AffineTransform t;
     float cosine = 1;
     float sine = 0;

@@ -13,10 +13,13 @@ void RenderBackend::corners(const AffineTransform& toWorld, const Rect& rect, Ve
 
 void RenderBackend::drawRect(const AffineTransform& toWorld, const Rect& rect, const Color3B& color,
                              uint8_t opacity) {
-    Quad quad;
+    Quad& quad = scratch_;
     corners(toWorld, rect, quad.corners);
     quad.color = color;
     quad.opacity = opacity;
+    quad.image.clear();
+    quad.sourceRect = Rect();
+    quad.sourceRotated = false;
     stampClip(quad);
     drawQuad(quad);
 }
@@ -24,7 +27,7 @@ void RenderBackend::drawRect(const AffineTransform& toWorld, const Rect& rect, c
 void RenderBackend::drawImage(const AffineTransform& toWorld, const Rect& rect, const std::string& image,
                               const Rect& sourceRect, const Color3B& color, uint8_t opacity,
                               bool sourceRotated) {
-    Quad quad;
+    Quad& quad = scratch_;
     corners(toWorld, rect, quad.corners);
     quad.color = color;
     quad.opacity = opacity;

@@ -1,7 +1,8 @@
 #pragma once
-// What the director draws through once per frame. Nodes emit quads in window
-// coordinates (design points, origin bottom-left, y up); a backend turns them
-// into pixels or, headless, only counts them.
+// What the director draws through. Nodes emit quads in window coordinates
+// (design points, origin bottom-left, y up); a backend turns them into pixels
+// or, headless, only counts them. A backend that keeps no pixels is drawn
+// through only when someone asks for the frame (see Director::drawSkippedFrame).
 
 #include <cstdint>
 #include <string>
@@ -33,6 +34,9 @@ public:
     virtual void beginFrame(const Size& windowSize) = 0;
     virtual void drawQuad(const Quad& quad) = 0;
     virtual void endFrame() = 0;
+    // False for a backend whose frames nobody sees unless asked for: the
+    // director then skips the draw walk in its frame loop.
+    virtual bool keepsPixels() const { return true; }
 
     // A solid rectangle given in a node's own space.
     void drawRect(const AffineTransform& toWorld, const Rect& rect, const Color3B& color, uint8_t opacity);
@@ -55,6 +59,8 @@ protected:
     void stampClip(Quad& quad) const { quad.clip = clip_; }
 
 private:
+    // Filled in by drawRect/drawImage; kept so its picture name reuses its storage.
+    Quad scratch_;
     std::vector<Rect> clipStack_;
     Rect clip_;
 };

@@ -156,15 +156,26 @@ void Scheduler::update(float dt) {
 }
 
 void Scheduler::compact() {
-    if (!hasDead_)
+    // Callbacks being destroyed may unschedule other timers; those are swept
+    // by the loop below, not by a nested call.
+    if (compacting_)
         return;
-    // Callbacks being destroyed may unschedule other timers; keep them out of the vector first.
-    std::vector<std::shared_ptr<Timer>> dead;
-    auto firstDead =
-        std::stable_partition(timers_.begin(), timers_.end(), [](const auto& t) { return t->live; });
-    dead.assign(std::make_move_iterator(firstDead), std::make_move_iterator(timers_.end()));
-    timers_.erase(firstDead, timers_.end());
-    hasDead_ = false;
+    compacting_ = true;
+    while (hasDead_) {
+        hasDead_ = false;
+        size_t kept = 0;
+        for (size_t i = 0; i < timers_.size(); ++i) {
+            if (!timers_[i]->live) {
+                dead_.push_back(std::move(timers_[i]));
+            } else if (kept++ != i) {
+                timers_[kept - 1] = std::move(timers_[i]);
+            }
+        }
+        timers_.erase(timers_.begin() + static_cast<std::ptrdiff_t>(kept), timers_.end());
+        // Out of the list before they go, so their callbacks' captures die with nothing half-removed.
+        dead_.clear();
+    }
+    compacting_ = false;
 }
 
 }  // namespace engine

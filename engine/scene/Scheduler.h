@@ -76,9 +76,12 @@ private:
     void compact();
 
     std::vector<std::shared_ptr<Timer>> timers_;
+    // Kept between compactions so that ending timers costs no allocation.
+    std::vector<std::shared_ptr<Timer>> dead_;
     std::unordered_set<const void*> pausedTargets_;
     bool updating_ = false;
     bool hasDead_ = false;
+    bool compacting_ = false;
     bool deferNew_ = false;
 };
 

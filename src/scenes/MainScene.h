@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/Common.h"
 #include "engine/ui/Widget.h"
@@ -157,4 +158,7 @@ private:
     // tap target and the stage characters stand.
     static int drawSideX();
     bool hasStoryLayer() const;
+
+    // The walkers in serial order for the depth timer, kept so its every-frame run allocates nothing.
+    std::vector<engine::Node*> depthOrder_;
 };

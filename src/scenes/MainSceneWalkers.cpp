@@ -130,7 +130,8 @@ void MainScene::updateZorder(float) {
     // issued since launch would cost more with every walker ever made.
     const int firstTag = TAG_WALKER_BASE + 1;
     const int endTag = TAG_WALKER_BASE + GameManager::getInstance()->squareGuestCounter;
-    std::vector<engine::Node*> walkers;
+    std::vector<engine::Node*>& walkers = depthOrder_;
+    walkers.clear();
     for (engine::Node* child : square->getChildren()) {
         if (child->getTag() >= firstTag && child->getTag() < endTag) {
             walkers.push_back(child);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "DesktopFixture.h"
 #include "engine/desktop/NameLabels.h"
 #include "engine/render/Sprite.h"
@@ -266,4 +270,90 @@ TEST_F(SdlRenderBackendTest, ClippingCutsDrawingToTheClipBoundsAndNests) {
     EXPECT_TRUE(colorNear(pixelAtDesign(CENTRE + Vec2(60, 60)), GREEN));
     EXPECT_TRUE(colorNear(pixelAtDesign(CENTRE + Vec2(-60, -60)), RED));
     EXPECT_TRUE(colorNear(pixelAtDesign(CENTRE + Vec2(150, 150)), BLACK));
+}
+
+TEST_F(SdlRenderBackendTest, RunsOfOnePictureAndClipGoOutAsOneBatch) {
+    const std::string blue = writePicture("blue.png", 4, 4, [](int, int) { return Color4B(0, 0, 255, 255); });
+    const std::string red = writePicture("red.png", 4, 4, [](int, int) { return Color4B(255, 0, 0, 255); });
+    auto addSprite = [&](engine::Node* parent, const std::string& file, const Vec2& at) {
+        auto* sprite = engine::Sprite::create(file);
+        sprite->setPosition(at);
+        parent->addChild(sprite);
+        return sprite;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(engine::Scene*)> build;
+        size_t batches;
+    };
+    const std::vector<Case> cases{
+        {"three of one picture",
+         [&](engine::Scene* s) {
+             for (int i = 0; i < 3; ++i)
+                 addSprite(s, blue, Vec2(100.0f + i * 100, 100));
+         },
+         1},
+        {"pictures taking turns",
+         [&](engine::Scene* s) {
+             addSprite(s, blue, Vec2(100, 100));
+             addSprite(s, red, Vec2(200, 100));
+             addSprite(s, blue, Vec2(300, 100));
+         },
+         3},
+        {"a clip between quads of one picture",
+         [&](engine::Scene* s) {
+             addSprite(s, blue, Vec2(100, 100));
+             ClipBox* clip = ClipBox::create(Size(200, 200));
+             clip->setPosition(CENTRE);
+             s->addChild(clip);
+             addSprite(clip, blue, Vec2(100, 100));
+             addSprite(clip, blue, Vec2(120, 100));
+         },
+         2},
+        {"solid quads together, turned ones too",
+         [&](engine::Scene* s) {
+             for (int i = 0; i < 3; ++i) {
+                 SolidBox* box = SolidBox::create(Size(50, 50), i == 1 ? GREEN : RED);
+                 box->setPosition(Vec2(100.0f + i * 100, 300));
+                 box->setRotation(i * 30.0f);
+                 s->addChild(box);
+             }
+         },
+         1},
+        {"quads outside the view left out",
+         [&](engine::Scene* s) {
+             addSprite(s, blue, Vec2(-500, 100));
+             addSprite(s, red, Vec2(100, 5000));
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Scene* scene = engine::Scene::create();
+        c.build(scene);
+        drawScene(scene);
+        EXPECT_EQ(canvas_.getBackend().getLastFrameBatchCount(), c.batches);
+    }
+    // What a batch draws is what the quads drew one by one.
+    engine::Scene* scene = engine::Scene::create();
+    addSprite(scene, blue, Vec2(100, 100))->setScale(20);
+    addSprite(scene, red, Vec2(100, 100))->setScale(10);
+    addSprite(scene, blue, Vec2(100, 100))->setScale(5);
+    drawScene(scene);
+    EXPECT_TRUE(colorNear(pixelAtDesign(Vec2(100, 100)), BLUE));
+    EXPECT_TRUE(colorNear(pixelAtDesign(Vec2(100 + 15, 100)), RED));
+    EXPECT_TRUE(colorNear(pixelAtDesign(Vec2(100 + 30, 100)), BLUE));
+}
+
+TEST_F(SdlRenderBackendTest, LetterBoxBordersStayBlackAfterAClippedQuad) {
+    useView(Size(400, 568));
+    ClipBox* clip = ClipBox::create(Size(100, 100));
+    clip->setPosition(CENTRE);
+    scene_->addChild(clip);
+    clip->addChild(SolidBox::create(Size(50, 50), RED));
+    addBox(CENTRE, Size(2000, 2000), WHITE);
+    drawScene(scene_);
+    EXPECT_TRUE(colorNear(canvas_.pixelAt(20, 284), BLACK));
+    EXPECT_TRUE(colorNear(canvas_.pixelAt(380, 284), BLACK));
+    EXPECT_TRUE(colorNear(canvas_.pixelAt(200, 284), WHITE));
 }

@@ -2,6 +2,7 @@
 #include <stb_image_write.h>
 
 #include "RenderTestSupport.h"
+#include "engine/actions/DelayTime.h"
 #include "engine/render/BitmapFontCache.h"
 #include "engine/render/Label.h"
 #include "engine/render/TextureCache.h"
@@ -155,6 +156,46 @@ TEST_F(LabelTest, SetStringReplacesGlyphsAndColourReachesThem) {
     EXPECT_EQ(text->getLetter(2)->getDisplayedColor(), engine::Color3B(10, 10, 255));
     text->setOpacity(51);
     EXPECT_EQ(text->getLetter(2)->getDisplayedOpacity(), 51);
+}
+
+TEST_F(LabelTest, ANewTextReusesTheLettersAndLaysThemOutAsAFreshLabel) {
+    // Longer, shorter, with line breaks and blanks: each ends as a label made with that text.
+    const std::vector<std::string> texts{"AB", "A\nBB A", "B", "", "AB?\nA", "BA B"};
+    engine::Label* text = label("ABAB");
+    for (const std::string& next : texts) {
+        SCOPED_TRACE("\"" + next + "\"");
+        engine::Sprite* first = text->getLetter(0);
+        if (first) {
+            // Changes made through a letter do not survive into the next text.
+            first->setVisible(false);
+            first->setColor(engine::Color3B::BLACK);
+            first->setScale(3);
+            first->runAction(engine::DelayTime::create(5));
+        }
+        text->setString(next);
+        if (first && text->getLetter(0)) {
+            EXPECT_EQ(text->getLetter(0), first) << "the letter is reused";
+        }
+        engine::Label* fresh = label(next);
+        EXPECT_EQ(text->getContentSize(), fresh->getContentSize());
+        EXPECT_EQ(text->getChildrenCount(), fresh->getChildrenCount());
+        const std::vector<engine::Quad> got = drawn(text);
+        const std::vector<engine::Quad> expected = drawn(fresh);
+        ASSERT_EQ(got.size(), expected.size());
+        for (size_t q = 0; q < got.size(); ++q) {
+            EXPECT_EQ(got[q].sourceRect, expected[q].sourceRect);
+            EXPECT_EQ(got[q].color, expected[q].color);
+            for (int c = 0; c < 4; ++c)
+                EXPECT_EQ(got[q].corners[c], expected[q].corners[c]);
+        }
+        for (int i = 0; i < text->getStringLength(); ++i) {
+            ASSERT_EQ(text->getLetter(i) == nullptr, fresh->getLetter(i) == nullptr);
+            if (text->getLetter(i)) {
+                EXPECT_EQ(text->getLetter(i)->getNumberOfRunningActions(), 0u);
+                EXPECT_EQ(text->getLetter(i)->getContentSize(), fresh->getLetter(i)->getContentSize());
+            }
+        }
+    }
 }
 
 TEST_F(LabelTest, GlyphsDrawAsSpritesOfThePagePicture) {

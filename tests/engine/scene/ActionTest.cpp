@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "OnRelease.h"
 #include "SceneTestSupport.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Node.h"
@@ -213,6 +214,27 @@ TEST_F(ActionTest, ActionsOfANodeOutsideTheRunningTreeWaitUntilItEnters) {
     runFrames(60);
     EXPECT_EQ(later->getPositionX(), 50);
     later->release();
+}
+
+TEST_F(ActionTest, LettingAFinishedActionGoMayStopOtherActions) {
+    engine::Node* other = engine::Node::create();
+    scene->addChild(other);
+    engine::Node* third = engine::Node::create();
+    scene->addChild(third);
+    other->runAction(engine::RepeatForever::create(engine::RotateBy::create(1, 90)));
+    third->runAction(engine::MoveBy::create(1, {60, 0}));
+    auto stopOther = scenetest::OnRelease::make([other] { other->stopAllActions(); });
+    node->runAction(
+        engine::Sequence::create(engine::DelayTime::create(0.1f), engine::CallFunc::create([stopOther] {})));
+    stopOther.reset();
+    runFrames(10);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(other->getNumberOfRunningActions(), 0u);
+    const float turned = other->getRotation();
+    runFrames(60);
+    EXPECT_EQ(other->getRotation(), turned);
+    EXPECT_FLOAT_EQ(third->getPositionX(), 60);
+    EXPECT_EQ(director()->getActionManager()->getNumberOfRunningActions(), 0u);
 }
 
 }  // namespace

@@ -146,14 +146,70 @@ TEST_F(DirectorTest, PausedOrStoppedDirectorRunsNothingAndDoesNotCatchUp) {
     EXPECT_FALSE(director()->isPaused());
 }
 
-TEST_F(DirectorTest, FrameDrainsTheMainQueueDrawsAndCountsFrames) {
+TEST_F(DirectorTest, FrameDrainsTheMainQueueAndCountsFrames) {
     int delivered = 0;
     engine::MainQueue::post([&] { ++delivered; });
     director()->runWithScene(engine::Scene::create());
     runFrames(2);
     EXPECT_EQ(delivered, 1);
     EXPECT_EQ(director()->getTotalFrames(), 2u);
-    EXPECT_EQ(director()->getNullRenderer()->getFrameCount(), 2u);
+}
+
+// Counts the walks that reach it; draws one quad in its colour.
+class WalkCounter : public engine::Node {
+public:
+    static WalkCounter* create() {
+        auto* node = new WalkCounter();
+        node->autorelease();
+        return node;
+    }
+    void draw(engine::RenderBackend& backend, const engine::AffineTransform& toWorld,
+              uint8_t opacity) override {
+        ++walks;
+        backend.drawRect(toWorld, {0, 0, 10, 10}, getColor(), opacity);
+    }
+    int walks = 0;
+};
+
+class PixelBackend : public engine::RenderBackend {
+public:
+    void beginFrame(const engine::Size&) override {}
+    void drawQuad(const engine::Quad&) override { ++quads; }
+    void endFrame() override { ++frames; }
+    int frames = 0;
+    int quads = 0;
+};
+
+TEST_F(DirectorTest, HeadlessFramesAreDrawnOnlyWhenTheirQuadsAreAskedFor) {
+    auto* scene = engine::Scene::create();
+    auto* node = WalkCounter::create();
+    scene->addChild(node);
+    director()->runWithScene(scene);
+    engine::NullRenderer* headless = director()->getNullRenderer();
+    runFrames(3);
+    EXPECT_EQ(node->walks, 0);
+    EXPECT_EQ(headless->getFrameCount(), 0u);
+
+    // Asking draws the frame as it stands, once however often it is asked.
+    node->setColor({7, 8, 9});
+    ASSERT_EQ(headless->getLastFrameQuads().size(), 1u);
+    EXPECT_EQ(headless->getLastFrameQuads().front().color, engine::Color3B(7, 8, 9));
+    EXPECT_EQ(headless->getLastWindowSize(), director()->getWinSize());
+    EXPECT_EQ(node->walks, 1);
+    EXPECT_EQ(headless->getFrameCount(), 1u);
+    runFrames(1);
+    node->setColor({1, 2, 3});
+    EXPECT_EQ(headless->getLastFrameQuads().front().color, engine::Color3B(1, 2, 3));
+    EXPECT_EQ(node->walks, 2);
+
+    // A backend that keeps pixels is drawn through every frame.
+    PixelBackend window;
+    director()->setRenderBackend(&window);
+    runFrames(4);
+    EXPECT_EQ(window.frames, 4);
+    EXPECT_EQ(window.quads, 4);
+    EXPECT_EQ(node->walks, 6);
+    director()->setRenderBackend(nullptr);
 }
 
 TEST_F(DirectorTest, ResetEndsTheSceneAndForgetsEverything) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "SceneTestSupport.h"
@@ -201,6 +203,136 @@ TEST_F(NodeTest, VisitDrawsNegativeZFirstAndSkipsHiddenSubtrees) {
     CountingBackend backend;
     parent->visit(backend, engine::AffineTransform::identity());
     EXPECT_EQ(backend.colours, (std::vector<int>{3, 1, 2}));
+}
+
+// Draws its content rectangle in the colour and opacity it is displayed with.
+class ShownSwatch : public engine::Node {
+public:
+    static ShownSwatch* create(engine::Color3B color, uint8_t opacity, bool cascade) {
+        auto* swatch = new ShownSwatch();
+        swatch->setColor(color);
+        swatch->setOpacity(opacity);
+        swatch->setCascadeColorEnabled(cascade);
+        swatch->setCascadeOpacityEnabled(cascade);
+        swatch->setContentSize({10, 10});
+        swatch->autorelease();
+        return swatch;
+    }
+    void draw(engine::RenderBackend& backend, const engine::AffineTransform& toWorld,
+              uint8_t opacity) override {
+        backend.drawRect(toWorld, {0, 0, 10, 10}, getDisplayedColor(), opacity);
+    }
+};
+
+class QuadBackend : public engine::RenderBackend {
+public:
+    void beginFrame(const engine::Size&) override { quads.clear(); }
+    void drawQuad(const engine::Quad& quad) override { quads.push_back(quad); }
+    void endFrame() override {}
+    std::vector<engine::Quad> quads;
+};
+
+TEST_F(NodeTest, TheDrawWalkShowsTheColoursAndOpacitiesTheQueriesGive) {
+    // Cascading and plain nodes mixed over four levels, two children each.
+    ShownSwatch* root = ShownSwatch::create({200, 100, 50}, 128, true);
+    ShownSwatch* plain = ShownSwatch::create({10, 20, 30}, 200, false);
+    ShownSwatch* cascading = ShownSwatch::create({128, 255, 64}, 100, true);
+    root->addChild(plain);
+    root->addChild(cascading);
+    std::vector<ShownSwatch*> drawn{root, plain, cascading};
+    for (ShownSwatch* parent : {plain, cascading}) {
+        for (bool cascade : {false, true}) {
+            ShownSwatch* child = ShownSwatch::create({255, 128, 0}, 255, cascade);
+            child->addChild(ShownSwatch::create({100, 200, 255}, 51, false));
+            parent->addChild(child);
+            drawn.push_back(child);
+            drawn.push_back(static_cast<ShownSwatch*>(child->getChildren().front()));
+        }
+    }
+    // A walk entered in the middle of the tree still inherits from above it.
+    for (engine::Node* start : {static_cast<engine::Node*>(root), static_cast<engine::Node*>(cascading)}) {
+        QuadBackend backend;
+        start->visit(backend, engine::AffineTransform::identity());
+        std::vector<std::pair<engine::Color3B, int>> expected, actual;
+        for (ShownSwatch* node : drawn) {
+            for (const engine::Node* n = node; n; n = n->getParent()) {
+                if (n == start) {
+                    expected.emplace_back(node->getDisplayedColor(), node->getDisplayedOpacity());
+                    break;
+                }
+            }
+        }
+        for (const engine::Quad& quad : backend.quads)
+            actual.emplace_back(quad.color, quad.opacity);
+        auto byValue = [](const auto& a, const auto& b) {
+            return std::tie(a.first.r, a.first.g, a.first.b, a.second) <
+                   std::tie(b.first.r, b.first.g, b.first.b, b.second);
+        };
+        std::sort(expected.begin(), expected.end(), byValue);
+        std::sort(actual.begin(), actual.end(), byValue);
+        EXPECT_EQ(actual, expected) << "walk from " << (start == root ? "the root" : "the middle");
+    }
+    // Values asked between frames follow a change at once.
+    root->setOpacity(255);
+    EXPECT_EQ(cascading->getDisplayedOpacity(), 100);
+}
+
+TEST_F(NodeTest, TransformsFollowEveryGeometryChange) {
+    using Change = void (*)(engine::Node*);
+    const std::vector<std::pair<const char*, Change>> changes{
+        {"position", [](engine::Node* n) { n->setPosition(30, -12); }},
+        {"anchor",
+         [](engine::Node* n) {
+             n->setAnchorPoint({0.25f, 1});
+         }},
+        {"content size",
+         [](engine::Node* n) {
+             n->setContentSize({7, 90});
+         }},
+        {"scale", [](engine::Node* n) { n->setScale(3); }},
+        {"scale x", [](engine::Node* n) { n->setScaleX(-1); }},
+        {"scale y", [](engine::Node* n) { n->setScaleY(0.5f); }},
+        {"rotation", [](engine::Node* n) { n->setRotation(33); }},
+    };
+    auto build = [](engine::Node* parent, engine::Node* child) {
+        parent->setPosition(100, 200);
+        parent->setContentSize({40, 20});
+        parent->setAnchorPoint({0.5f, 0.5f});
+        parent->setRotation(10);
+        child->setPosition(5, 6);
+        child->setContentSize({10, 10});
+        parent->addChild(child);
+    };
+    for (const auto& [name, change] : changes) {
+        for (bool onParent : {false, true}) {
+            engine::Node* parent = Swatch::create(1);
+            engine::Node* child = Swatch::create(2);
+            build(parent, child);
+            // Asked once before the change, so any kept transform is filled in.
+            child->convertToWorldSpace({0, 0});
+            parent->getBoundingBox();
+            change(onParent ? parent : child);
+            engine::Node* freshParent = Swatch::create(1);
+            engine::Node* freshChild = Swatch::create(2);
+            build(freshParent, freshChild);
+            change(onParent ? freshParent : freshChild);
+            SCOPED_TRACE(std::string(name) + (onParent ? " of the parent" : " of the child"));
+            const engine::Vec2 probe(3, 4);
+            EXPECT_EQ(child->convertToWorldSpace(probe), freshChild->convertToWorldSpace(probe));
+            EXPECT_EQ(child->convertToNodeSpace(probe), freshChild->convertToNodeSpace(probe));
+            EXPECT_EQ(child->getBoundingBox(), freshChild->getBoundingBox());
+            EXPECT_EQ(parent->getBoundingBox(), freshParent->getBoundingBox());
+            QuadBackend drawn, fresh;
+            parent->visit(drawn, engine::AffineTransform::identity());
+            freshParent->visit(fresh, engine::AffineTransform::identity());
+            ASSERT_EQ(drawn.quads.size(), 2u);
+            ASSERT_EQ(fresh.quads.size(), 2u);
+            for (size_t q = 0; q < 2; ++q) {
+                for (int corner = 0; corner < 4; ++corner)
+                    EXPECT_EQ(drawn.quads[q].corners[corner], fresh.quads[q].corners[corner]);
+            }
+        }
+    }
 }
 
 }  // namespace

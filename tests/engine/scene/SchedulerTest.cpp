@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "OnRelease.h"
 #include "SceneTestSupport.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scheduler.h"
@@ -176,6 +177,24 @@ TEST_F(SchedulerTest, CallbackMayRemoveItsOwnNode) {
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
     EXPECT_EQ(director()->getScheduler()->getTimerCount(), 0u);
+}
+
+TEST_F(SchedulerTest, LettingAnEndedTimerGoMayEndOtherTimers) {
+    int otherCalls = 0;
+    int laterCalls = 0;
+    node->schedule([&](float) { ++otherCalls; }, "other", 0.05f);
+    auto endOther = scenetest::OnRelease::make([this] { node->unschedule("other"); });
+    node->scheduleOnce([endOther](float) {}, 0.1f, "once");
+    endOther.reset();
+    node->schedule([&](float) { ++laterCalls; }, "later", 0.05f);
+    runFrames(7);  // "once" ends in the sixth frame and takes "other" with it
+    const int otherBefore = otherCalls;
+    runFrames(30);
+    EXPECT_EQ(otherCalls, otherBefore);
+    EXPECT_FALSE(node->isScheduled("other"));
+    EXPECT_FALSE(node->isScheduled("once"));
+    EXPECT_EQ(laterCalls, 12);
+    EXPECT_EQ(director()->getScheduler()->getTimerCount(), 1u);
 }
 
 TEST(SchedulerAlone, TargetsNeedNotBeNodes) {
