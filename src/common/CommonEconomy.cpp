@@ -9,6 +9,7 @@
 #include "core/ItemCountStore.h"
 #include "core/SavedKeys.h"
 #include "core/Settings.h"
+#include "core/SettingsLimits.h"
 #include "core/Sounds.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/MoveBy.h"
@@ -21,20 +22,21 @@ void Common::updateFecundity() {
     double sum = 0;
     for (int i = 1; i <= CLASS_COUNT; ++i) {
         const int members = keyValueStore->getIntegerForKey(SavedKeys::classCount(i).c_str(), 0);
-        const double fecundity = settingDouble("classes", i, "fecundity");
+        const double fecundity = settingNumber({"classes", i, "fecundity"}, 0, MAX_SETTING_PRODUCTION);
         const double doubling = members >= DOUBLE_MEMBERS ? 2 : 1;
         const double item = keyValueStore->getBoolForKey(SavedKeys::classItem(i).c_str(), false)
-                                ? settingDouble("item", "class", "mag")
+                                ? settingNumber({"item", "class", "mag"}, 0, MAX_SETTING_FACTOR)
                                 : 1;
         sum += ((members * fecundity) * doubling) * item;
     }
     const int level = keyValueStore->getIntegerForKey("fecundity_level", 1);
-    const double bonus = settingDouble("production", level, "bonus");
+    const double bonus = settingNumber({"production", level, "bonus"}, 0, MAX_SETTING_FACTOR);
     const int reincarnations = keyValueStore->getIntegerForKey("reincarnation", 0);
     const double reincarnationFactor = 1 + reincarnations * static_cast<double>(REINCARNATION_BONUS);
     const int boostKey = keyValueStore->getIntegerForKey("is_boost_key", NO_BOOST_KEY);
-    const double boost =
-        boostKey != NO_BOOST_KEY ? settingDouble("item", "boost", boostKey, "effect_mag") : 1;
+    const double boost = boostKey != NO_BOOST_KEY
+                             ? settingNumber({"item", "boost", boostKey, "effect_mag"}, 0, MAX_SETTING_FACTOR)
+                             : 1;
     const double wheel = keyValueStore->getBoolForKey("is_roulette_boost", false)
                              ? keyValueStore->getDoubleForKey("roulette_mag", 1)
                              : 1;
