@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "GameSession.h"
+#include "StopSignals.h"
 #include "core/GameManager.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
@@ -71,6 +72,11 @@ ScriptRunner::Result ScriptRunner::run(const std::string& scriptText) {
         return BAD_SCRIPT;
     }
     for (const ScriptCommand& command : parsed.commands) {
+        if (StopSignals::requested()) {
+            out_ << "script stopped by signal " << StopSignals::signalNumber() << " at line " << command.line
+                 << "\n";
+            return INTERRUPTED;
+        }
         if (!execute(command)) {
             return result_;
         }
