@@ -1,6 +1,7 @@
 // The economy: the production rate, the price of the next member, the unlock
 // and completion counters, spending, and the feedback of a refused purchase.
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/Common.h"
@@ -21,7 +22,8 @@
 void Common::updateFecundity() {
     double sum = 0;
     for (int i = 1; i <= CLASS_COUNT; ++i) {
-        const int members = keyValueStore->getIntegerForKey(SavedKeys::classCount(i).c_str(), 0);
+        // A damaged negative count must not take production away.
+        const int members = std::max(keyValueStore->getIntegerForKey(SavedKeys::classCount(i).c_str(), 0), 0);
         const double fecundity = settingNumber({"classes", i, "fecundity"}, 0, MAX_SETTING_PRODUCTION);
         const double doubling = members >= DOUBLE_MEMBERS ? 2 : 1;
         const double item = keyValueStore->getBoolForKey(SavedKeys::classItem(i).c_str(), false)
@@ -31,15 +33,20 @@ void Common::updateFecundity() {
     }
     const int level = keyValueStore->getIntegerForKey("fecundity_level", 1);
     const double bonus = settingNumber({"production", level, "bonus"}, 0, MAX_SETTING_FACTOR);
-    const int reincarnations = keyValueStore->getIntegerForKey("reincarnation", 0);
+    const int reincarnations = std::max(keyValueStore->getIntegerForKey("reincarnation", 0), 0);
     const double reincarnationFactor = 1 + reincarnations * static_cast<double>(REINCARNATION_BONUS);
     const int boostKey = keyValueStore->getIntegerForKey("is_boost_key", NO_BOOST_KEY);
     const double boost = boostKey != NO_BOOST_KEY
                              ? settingNumber({"item", "boost", boostKey, "effect_mag"}, 0, MAX_SETTING_FACTOR)
                              : 1;
-    const double wheel = keyValueStore->getBoolForKey("is_roulette_boost", false)
-                             ? keyValueStore->getDoubleForKey("roulette_mag", 1)
-                             : 1;
+    double wheel = keyValueStore->getBoolForKey("is_roulette_boost", false)
+                       ? keyValueStore->getDoubleForKey("roulette_mag", 1)
+                       : 1;
+    if (!(wheel >= 0 && wheel <= MAX_SETTING_FACTOR)) {
+        engine::logWarn("Common: the saved \"roulette_mag\" %g is out of range; the wheel boost counts as 1",
+                        wheel);
+        wheel = 1;
+    }
 
     const double rate = (((sum * (bonus + 1)) * reincarnationFactor) * boost) * wheel;
     keyValueStore->setStringForKey("fecundity", sixDecimalText(rate));

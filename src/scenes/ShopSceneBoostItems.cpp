@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/CountArithmetic.h"
 #include "core/IndexedName.h"
 #include "core/ItemCountStore.h"
 #include "core/SavedKeys.h"
@@ -342,7 +343,8 @@ void ShopScene::buyBoostItem(engine::Ref*) {
         return;
     }
     const std::string key = SavedKeys::boostCount(pendingItem);
-    keyValueStore->setIntegerForKey(key.c_str(), keyValueStore->getIntegerForKey(key.c_str(), 0) + 1);
+    keyValueStore->setIntegerForKey(key.c_str(),
+                                    addClampedInt(keyValueStore->getIntegerForKey(key.c_str(), 0), 1));
     keyValueStore->flush();
     updateBoostLabel();
     updateItemDialog(pendingItem);

@@ -53,6 +53,10 @@ void writePlayedState(engine::UserDefault& store) {
     store.setStringForKey("current_count", "123456.000000");
     store.setStringForKey("total_count", "223456.000000");
     store.setIntegerForKey("item_count_game_money", 50);
+    // A wheel boost running, so that its saved magnification is read.
+    store.setBoolForKey("is_roulette_boost", true);
+    store.setDoubleForKey("roulette_mag", 2.0);
+    store.setIntegerForKey("roulette_sec", 600);
     store.flush();
 }
 
