@@ -3,9 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "engine/base/Log.h"
 #include "engine/desktop/TextureUpload.h"
 #include "engine/files/FileUtils.h"
+#include "engine/render/PictureCheck.h"
 
 namespace engine {
 
@@ -38,7 +43,23 @@ SDL_Texture* SdlTextureStore::load(const std::string& path) {
         logWarn("desktop: no picture '%s'; drawing a placeholder", path.c_str());
         return nullptr;
     }
-    SDL_Surface* surface = IMG_Load(full.c_str());
+    std::vector<uint8_t> bytes;
+    if (!FileUtils::getInstance().getBytesFromFile(full, bytes)) {
+        logWarn("desktop: cannot read '%s'; drawing a placeholder", full.c_str());
+        return nullptr;
+    }
+    // Checked before the decoder sees it: a damaged chunk or a huge claimed
+    // size would hang or exhaust memory inside it.
+    int width = 0;
+    int height = 0;
+    std::string problem;
+    if (!PictureCheck::check(bytes, width, height, problem)) {
+        logWarn("desktop: picture '%s' is refused (%s); drawing a placeholder", full.c_str(),
+                problem.c_str());
+        return nullptr;
+    }
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = source ? IMG_Load_RW(source, 1) : nullptr;
     if (!surface) {
         logWarn("desktop: cannot decode '%s' (%s); drawing a placeholder", full.c_str(), IMG_GetError());
         return nullptr;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/base/Log.h"
+#include "engine/files/PropertyListBudget.h"
 
 namespace engine {
 namespace {
@@ -193,8 +194,7 @@ bool PropertyList::parse(const std::string& bytes, Value& out, std::string& erro
         error = "the file is empty";
         return false;
     }
-    if (bytes.size() > std::numeric_limits<uint32_t>::max()) {
-        error = "the file is too large";
+    if (!PropertyListBudget::check(bytes, error)) {
         return false;
     }
     plist_t raw = nullptr;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/Value.h"
+#include "engine/files/PropertyListBudget.h"
 
 namespace engine {
 
@@ -12,11 +13,12 @@ class PropertyList {
 public:
     // Deeper trees are refused: nothing the game reads nests like that, and a
     // damaged or hostile file must not exhaust the stack.
-    static constexpr int MAX_DEPTH = 256;
+    static constexpr int MAX_DEPTH = PropertyListBudget::MAX_DEPTH;
 
     // Parses XML or binary bytes into `out` (a Map or a Vector root, or any
     // scalar). False with `error` telling what is wrong when the bytes are no
-    // property list. Dates, data and uids have no variant kind: they are left
+    // property list, or when it would grow past PropertyListBudget (checked
+    // before libplist sees it). Dates, data and uids have no variant kind: they are left
     // out with a debug line.
     static bool parse(const std::string& bytes, Value& out, std::string& error);
 

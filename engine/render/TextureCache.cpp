@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/ImageSize.h"
+#include "engine/render/PictureCheck.h"
 
 namespace engine {
 
@@ -33,6 +34,8 @@ Texture2D* TextureCache::load(const std::string& path) {
         int height = 0;
         if (!files.getBytesFromFile(fullPath, bytes)) {
             problem = "file unreadable";
+        } else if (!PictureCheck::check(bytes, width, height, problem)) {
+            // `problem` says what is damaged or too large.
         } else if (!readImageSize(bytes, width, height)) {
             problem = "not a PNG or JPEG picture";
         } else {

@@ -1,9 +1,7 @@
 #include "GameMain.h"
 
-#include <atomic>
 #include <chrono>
 #include <cmath>
-#include <csignal>
 #include <fstream>
 #include <optional>
 #include <ostream>
@@ -13,6 +11,7 @@
 #include "GameSession.h"
 #include "Options.h"
 #include "ScriptRunner.h"
+#include "StopSignals.h"
 #include "engine/base/Log.h"
 
 #ifdef TAPSTAGE_DESKTOP
@@ -26,19 +25,11 @@
 
 namespace {
 
-std::atomic<bool> gStopRequested{false};
-
-void requestStop(int) {
-    gStopRequested = true;
-}
-
 // Real time until interrupted: the headless game left running.
 void runUntilInterrupted(GameSession& session) {
-    std::signal(SIGINT, requestStop);
-    std::signal(SIGTERM, requestStop);
     auto next = std::chrono::steady_clock::now();
     const auto frame = std::chrono::microseconds(16667);
-    while (!gStopRequested) {
+    while (!StopSignals::requested()) {
         session.runFrame(static_cast<float>(GameSession::FRAME_SECONDS));
         next += frame;
         std::this_thread::sleep_until(next);
@@ -50,11 +41,9 @@ void runUntilInterrupted(GameSession& session) {
 // process is interrupted, or `seconds` of play have passed. While minimised
 // the game is in the background and no frames run, as on a device.
 void runInWindow(GameSession& session, engine::DesktopWindow& window, const std::optional<double>& seconds) {
-    std::signal(SIGINT, requestStop);
-    std::signal(SIGTERM, requestStop);
     const long frames = seconds ? std::lround(*seconds / GameSession::FRAME_SECONDS) : -1;
     long played = 0;
-    while (!gStopRequested && window.pumpEvents()) {
+    while (!StopSignals::requested() && window.pumpEvents()) {
         if (frames >= 0 && played >= frames)
             break;
         if (!window.isInBackground()) {
@@ -95,6 +84,7 @@ int runGameMain(int argc, const char* const* argv, std::ostream& out, std::ostre
         return 0;
     }
     engine::setLogLevel(options.logLevel);
+    StopSignals::install();
 
     std::string scriptText;
     if (!options.scriptFile.empty()) {
@@ -185,5 +175,9 @@ int runGameMain(int argc, const char* const* argv, std::ostream& out, std::ostre
         engine::SdlRuntime::stopAll();
     }
 #endif
+    if (StopSignals::requested()) {
+        engine::logInfo("stopped by signal %d after saving", StopSignals::signalNumber());
+        return 128 + StopSignals::signalNumber();
+    }
     return code;
 }

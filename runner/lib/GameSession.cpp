@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "StopSignals.h"
 #include "app/GameApp.h"
 #include "app/NativeApp.h"
 #include "engine/base/AutoreleasePool.h"
@@ -65,6 +66,10 @@ void GameSession::advance(double seconds) {
     pendingTime_ += seconds;
     // A tiny tolerance so that 1.0 s is exactly 60 frames despite rounding.
     while (pendingTime_ >= FRAME_SECONDS - 1e-9) {
+        if (StopSignals::requested()) {
+            pendingTime_ = 0;
+            return;
+        }
         runFrame(static_cast<float>(FRAME_SECONDS));
         pendingTime_ -= FRAME_SECONDS;
     }

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "GameSession.h"
+#include "StopSignals.h"
 #include "core/GameManager.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
@@ -84,6 +85,11 @@ ScriptRunner::Result ScriptRunner::runCommands(const std::vector<ScriptCommand>&
     size_t next = 0;
     while (next < commands.size()) {
         const ScriptCommand& command = commands[next];
+        if (StopSignals::requested()) {
+            out_ << "script stopped by signal " << StopSignals::signalNumber() << " at line " << command.line
+                 << "\n";
+            return INTERRUPTED;
+        }
         if (command.name == "end") {
             next = static_cast<size_t>(command.match);
             continue;

@@ -13,7 +13,7 @@ class GameSession;
 
 class ScriptRunner {
 public:
-    enum Result { PASSED = 0, EXPECTATION_FAILED = 1, BAD_SCRIPT = 2 };
+    enum Result { PASSED = 0, EXPECTATION_FAILED = 1, BAD_SCRIPT = 2, INTERRUPTED = 3 };
 
     ScriptRunner(GameSession& session, std::ostream& out) : session_(session), out_(out) {}
 

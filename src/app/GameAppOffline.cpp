@@ -14,6 +14,8 @@
 #include "core/GameTypes.h"
 #include "core/SavedKeys.h"
 #include "core/Settings.h"
+#include "core/SettingsLimits.h"
+#include "core/VisitRecord.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -63,7 +65,8 @@ double offlineRate(engine::UserDefault& store) {
     double rate = readCountDouble(store, "fecundity");
     const int boostKey = store.getIntegerForKey("is_boost_key", NO_BOOST_KEY);
     if (boostKey != NO_BOOST_KEY) {
-        const double magnitude = settingDouble("item", "boost", boostKey, "effect_mag");
+        const double magnitude =
+            settingNumber({"item", "boost", boostKey, "effect_mag"}, 0, MAX_SETTING_FACTOR);
         if (magnitude > 0 && std::isfinite(magnitude)) {
             rate *= static_cast<float>(1.0 / magnitude);
         } else {
@@ -117,11 +120,7 @@ void recordVisit(GameApp& app, engine::UserDefault& store, int64_t backgroundTim
         released = 1;
     }
     const int classNumber = static_cast<int>(engine::Random::next32() % static_cast<uint32_t>(released)) + 1;
-    const int record = store.getIntegerForKey("raid_count", -1) + 1;
-    store.setIntegerForKey("raid_count", record);
-    store.setIntegerForKey(SavedKeys::guestClassItem(record).c_str(), classNumber);
-    store.setStringForKey(SavedKeys::guestDatetime(record).c_str(),
-                          app.getDateFormatString(backgroundTime + visitSeconds));
+    appendVisitRecord(store, classNumber, app.getDateFormatString(backgroundTime + visitSeconds));
 }
 
 // Only the last planned visit whose stay covers the return is still here; a

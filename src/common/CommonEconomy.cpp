@@ -1,6 +1,7 @@
 // The economy: the production rate, the price of the next member, the unlock
 // and completion counters, spending, and the feedback of a refused purchase.
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/Common.h"
@@ -9,6 +10,7 @@
 #include "core/ItemCountStore.h"
 #include "core/SavedKeys.h"
 #include "core/Settings.h"
+#include "core/SettingsLimits.h"
 #include "core/Sounds.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/MoveBy.h"
@@ -35,7 +37,7 @@ double runningBoostFactor(int boostKey) {
         }
         return 1;
     }
-    return settingDouble("item", "boost", boostKey, "effect_mag");
+    return settingNumber({"item", "boost", boostKey, "effect_mag"}, 0, MAX_SETTING_FACTOR);
 }
 
 }  // namespace
@@ -43,22 +45,28 @@ double runningBoostFactor(int boostKey) {
 void Common::updateFecundity() {
     double sum = 0;
     for (int i = 1; i <= CLASS_COUNT; ++i) {
-        const int members = keyValueStore->getIntegerForKey(SavedKeys::classCount(i).c_str(), 0);
-        const double fecundity = settingDouble("classes", i, "fecundity");
+        // A damaged negative count must not take production away.
+        const int members = std::max(keyValueStore->getIntegerForKey(SavedKeys::classCount(i).c_str(), 0), 0);
+        const double fecundity = settingNumber({"classes", i, "fecundity"}, 0, MAX_SETTING_PRODUCTION);
         const double doubling = members >= DOUBLE_MEMBERS ? 2 : 1;
         const double item = keyValueStore->getBoolForKey(SavedKeys::classItem(i).c_str(), false)
-                                ? settingDouble("item", "class", "mag")
+                                ? settingNumber({"item", "class", "mag"}, 0, MAX_SETTING_FACTOR)
                                 : 1;
         sum += ((members * fecundity) * doubling) * item;
     }
     const int level = keyValueStore->getIntegerForKey("fecundity_level", 1);
-    const double bonus = settingDouble("production", level, "bonus");
-    const int reincarnations = keyValueStore->getIntegerForKey("reincarnation", 0);
+    const double bonus = settingNumber({"production", level, "bonus"}, 0, MAX_SETTING_FACTOR);
+    const int reincarnations = std::max(keyValueStore->getIntegerForKey("reincarnation", 0), 0);
     const double reincarnationFactor = 1 + reincarnations * static_cast<double>(REINCARNATION_BONUS);
     const double boost = runningBoostFactor(keyValueStore->getIntegerForKey("is_boost_key", NO_BOOST_KEY));
-    const double wheel = keyValueStore->getBoolForKey("is_roulette_boost", false)
-                             ? keyValueStore->getDoubleForKey("roulette_mag", 1)
-                             : 1;
+    double wheel = keyValueStore->getBoolForKey("is_roulette_boost", false)
+                       ? keyValueStore->getDoubleForKey("roulette_mag", 1)
+                       : 1;
+    if (!(wheel >= 0 && wheel <= MAX_SETTING_FACTOR)) {
+        engine::logWarn("Common: the saved \"roulette_mag\" %g is out of range; the wheel boost counts as 1",
+                        wheel);
+        wheel = 1;
+    }
 
     const double rate = (((sum * (bonus + 1)) * reincarnationFactor) * boost) * wheel;
     keyValueStore->setStringForKey("fecundity", sixDecimalText(rate));

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "common/Common.h"
+#include "common/CountArithmetic.h"
 #include "core/GameManager.h"
 #include "core/SavedKeys.h"
 #include "engine/actions/FadeOut.h"
@@ -50,7 +51,7 @@ engine::Vec2 slotPosition(int slot) {
 
 void Common::addGuestFlower(float) {
     const int waiting = keyValueStore->getIntegerForKey("flower_guest_count", 0);
-    keyValueStore->setIntegerForKey("flower_guest_count", waiting + 1);
+    keyValueStore->setIntegerForKey("flower_guest_count", addClampedInt(waiting, 1));
     keyValueStore->flush();
 
     if (getChildByTag(TAG_FLOWER_LAYOUT) != nullptr && flowerLayout != nullptr &&
@@ -167,7 +168,8 @@ void Common::onFlowerGuestSwipeMoved(int slot, engine::ui::Widget* button) {
                         waiting);
     }
     keyValueStore->setIntegerForKey("flower_guest_count", waiting > 0 ? waiting - 1 : 0);
-    keyValueStore->setIntegerForKey("flower_exp", keyValueStore->getIntegerForKey("flower_exp", 0) + 1);
+    keyValueStore->setIntegerForKey("flower_exp",
+                                    addClampedInt(keyValueStore->getIntegerForKey("flower_exp", 0), 1));
     keyValueStore->flush();
     updateFlowerGauge();
     if (!isScheduled(SPAWN_TIMER)) {

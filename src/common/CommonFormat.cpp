@@ -1,9 +1,12 @@
 // The texts of every number the player sees, and the one label factory.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "common/Common.h"
+#include "common/CountArithmetic.h"
 #include "core/GameManager.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/Label.h"
@@ -40,6 +43,14 @@ std::string Common::numberFormat(int64_t n, const std::string& unit) {
 }
 
 std::string Common::numberFormatDouble(long double x, const std::string& unit) {
+    // A rate that is not a finite number (from a damaged table or save) shows
+    // as nothing or as the largest count, never as "inf", which has no digits
+    // to group.
+    if (std::isnan(x)) {
+        x = 0;
+    } else if (!std::isfinite(x)) {
+        x = x > 0 ? COUNT_CEILING : -COUNT_CEILING;
+    }
     // Sized by a first pass: a long double may have thousands of digits.
     std::string text(static_cast<size_t>(std::snprintf(nullptr, 0, "%.1Lf", x)), '\0');
     std::snprintf(text.data(), text.size() + 1, "%.1Lf", x);
@@ -50,9 +61,8 @@ std::string Common::numberFormatDouble(long double x, const std::string& unit) {
     }
     // Rounded once, as text, so that a fraction rounding up carries into the
     // integer part (1234.96 -> 1,235.0).
-    const std::string rounded = text;
-    const size_t point = rounded.find('.');
-    return groupDigits(rounded.substr(0, point)) + rounded.substr(point) + " " + unit;
+    const size_t point = std::min(text.find('.'), text.size());
+    return groupDigits(text.substr(0, point)) + text.substr(point) + " " + unit;
 }
 
 std::string Common::numberFormatMeisu(int64_t n, const std::string& unit) {

@@ -11,6 +11,7 @@
 #include "core/SavedKeys.h"
 #include "core/Sounds.h"
 #include "core/VisitDateText.h"
+#include "core/VisitRecord.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/RemoveSelf.h"
@@ -94,10 +95,7 @@ void Common::guestCountDown(float) {
         engine::logWarn("Common: no class is released; the visiting guest is of class 1");
     }
 
-    const int record = keyValueStore->getIntegerForKey("raid_count", -1) + 1;
-    keyValueStore->setIntegerForKey("raid_count", record);
-    keyValueStore->setIntegerForKey(SavedKeys::guestClassItem(record).c_str(), guestClass);
-    keyValueStore->setStringForKey(SavedKeys::guestDatetime(record).c_str(), getDateTimeString());
+    appendVisitRecord(*keyValueStore, guestClass, getDateTimeString());
     keyValueStore->flush();
 
     if (GameManager::getInstance()->sceneId == SceneId::Home) {

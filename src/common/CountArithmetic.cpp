@@ -26,6 +26,14 @@ int64_t addCounts(int64_t a, int64_t b) {
     return sum;
 }
 
+int addClampedInt(int a, int b) {
+    int sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) {
+        return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    }
+    return sum;
+}
+
 int64_t countToInt64(double x) {
     if (std::isnan(x))
         return 0;

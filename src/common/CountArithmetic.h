@@ -20,6 +20,9 @@ constexpr double COUNT_CEILING = 9223372036854775808.0;
 double addCounts(double a, double b);
 // a + b, held at the 64-bit limits instead of wrapping.
 int64_t addCounts(int64_t a, int64_t b);
+// a + b for the small saved counts kept as ints (members, items, throws,
+// flower experience), held at the int limits instead of wrapping.
+int addClampedInt(int a, int b);
 // x truncated toward zero, held at the 64-bit limits (not a number gives 0).
 int64_t countToInt64(double x);
 

@@ -1,6 +1,7 @@
 #include "core/Settings.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <unordered_set>
 
@@ -165,6 +166,17 @@ int settingInt(const SettingPath& path) {
 double settingDouble(const SettingPath& path) {
     const Value* value = lookup(path, SettingKind::Double);
     return value != nullptr ? value->asDouble() : 0.0;
+}
+
+double settingNumber(const SettingPath& path, double lowest, double highest) {
+    const double value = settingDouble(path);
+    if (value >= lowest && value <= highest) {
+        return value;
+    }
+    char problem[128];
+    std::snprintf(problem, sizeof problem, "holds %g, outside [%g, %g]", value, lowest, highest);
+    reportOnce(path, problem);
+    return value > highest ? highest : lowest;
 }
 
 std::string settingString(const SettingPath& path) {

@@ -34,6 +34,10 @@ const engine::Value& setting(const SettingPath& path);
 bool settingBool(const SettingPath& path);
 int settingInt(const SettingPath& path);
 double settingDouble(const SettingPath& path);
+// A number the game multiplies, formats or turns into an int: a value outside
+// [lowest, highest] (or not a number) is logged once and held at the nearer
+// limit (lowest for not-a-number), so no table can make a rate infinite.
+double settingNumber(const SettingPath& path, double lowest, double highest);
 std::string settingString(const SettingPath& path);
 // Leading decimal digits of a text, as the game stores prices and amounts.
 int64_t settingInt64Text(const SettingPath& path);

@@ -1,5 +1,7 @@
 #include "core/SettingsTable.h"
 
+#include "core/SettingsLimits.h"
+
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 
@@ -63,12 +65,13 @@ bool loadServerTable(ValueMap& table) {
 
 ValueMap loadSettingsTable() {
     ValueMap table;
-    if (loadServerTable(table)) {
-        return table;
+    if (!loadServerTable(table)) {
+        table = FileUtils::getInstance().getValueMapFromFile(SETTINGS_ASSET_FILE);
+        if (table.empty()) {
+            engine::logError("settings: no settings table could be read from the asset %s",
+                             SETTINGS_ASSET_FILE);
+        }
     }
-    table = FileUtils::getInstance().getValueMapFromFile(SETTINGS_ASSET_FILE);
-    if (table.empty()) {
-        engine::logError("settings: no settings table could be read from the asset %s", SETTINGS_ASSET_FILE);
-    }
+    limitSettingsTable(table);
     return table;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/Common.h"
+#include "common/CountArithmetic.h"
 #include "core/Sounds.h"
 #include "dialogs/RouletteDraw.h"
 #include "engine/actions/CallFunc.h"
@@ -221,7 +222,7 @@ void Common::createRouletteDialog() {
         }
         steps.push_back(engine::DelayTime::create(STOP_PAUSE_SECONDS));
         steps.push_back(engine::CallFunc::create([this, thrower, throwsToday] {
-            keyValueStore->setIntegerForKey("daily_roulette_count", throwsToday + 1);
+            keyValueStore->setIntegerForKey("daily_roulette_count", addClampedInt(throwsToday, 1));
             keyValueStore->setStringForKey("daily_free_roulette_date", getTodayDate());
             keyValueStore->flush();
             replay(thrower, "end");

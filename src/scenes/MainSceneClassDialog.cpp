@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/CountArithmetic.h"
 #include "core/GameManager.h"
 #include "core/IndexedName.h"
 #include "core/SavedKeys.h"
@@ -244,7 +245,8 @@ void MainScene::onAddMemberButton(engine::Ref* sender, engine::ui::Widget::Touch
         canNotReleased();
         return;
     }
-    const int members = keyValueStore->getIntegerForKey(SavedKeys::classCount(n).c_str(), 0) + 1;
+    const int members =
+        addClampedInt(keyValueStore->getIntegerForKey(SavedKeys::classCount(n).c_str(), 0), 1);
     keyValueStore->setIntegerForKey(SavedKeys::classCount(n).c_str(), members);
     keyValueStore->flush();
     updateClassesLabel(n);

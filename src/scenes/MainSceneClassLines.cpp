@@ -11,6 +11,7 @@
 #include "core/SavedKeys.h"
 #include "core/SettingText.h"
 #include "core/Settings.h"
+#include "core/SettingsLimits.h"
 #include "core/Sounds.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -110,9 +111,9 @@ double MainScene::classProduction(int n) const {
     const int members = keyValueStore->getIntegerForKey(SavedKeys::classCount(n).c_str(), 0);
     const double doubling = members >= DOUBLE_MEMBERS ? 2 : 1;
     const double item = keyValueStore->getBoolForKey(SavedKeys::classItem(n).c_str(), false)
-                            ? settingDouble("item", "class", "mag")
+                            ? settingNumber({"item", "class", "mag"}, 0, MAX_SETTING_FACTOR)
                             : 1;
-    return members * settingDouble("classes", n, "fecundity") * doubling * item;
+    return members * settingNumber({"classes", n, "fecundity"}, 0, MAX_SETTING_PRODUCTION) * doubling * item;
 }
 
 std::string MainScene::openClassName(int n) const {
@@ -181,7 +182,7 @@ void MainScene::setClassesLabelHead(int n) {
     // One member's production, as the class has just been released: the
     // power-up factor shows from the next member on.
     placeHeading(n, headingLeftTextWithUnit(className, members, settingString("common", "class_unit")),
-                 headingRightText(settingDouble("classes", n, "fecundity")));
+                 headingRightText(settingNumber({"classes", n, "fecundity"}, 0, MAX_SETTING_PRODUCTION)));
 }
 
 void MainScene::placeHeading(int n, const std::string& leftText, const std::string& rightText) {

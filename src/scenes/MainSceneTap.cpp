@@ -1,6 +1,7 @@
 // The tap on the home square: count by hand, the first tutorial step, the
 // class-tab badge at a lamp's threshold, the rising label and one more walker.
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <string>
@@ -82,7 +83,9 @@ void MainScene::onTapButton(engine::Ref*, engine::ui::Widget::TouchEventType typ
     }
 
     // Only the tap that reaches a higher lamp's threshold exactly raises the badge.
-    for (int lamp = level + 1; lamp <= LAMP_COUNT; ++lamp) {
+    // Held to the lamps: a damaged level must neither wrap nor start the walk
+    // billions of lamps below the first.
+    for (int lamp = std::clamp(level, 0, LAMP_COUNT) + 1; lamp <= LAMP_COUNT; ++lamp) {
         if (taps == settingInt({"production", lamp, "unlock"})) {
             addBatch(CLASS_TAB);
         }

@@ -10,6 +10,7 @@
 #include "core/IndexedName.h"
 #include "core/SavedKeys.h"
 #include "core/Settings.h"
+#include "core/TextCut.h"
 #include "engine/base/Log.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr int STATUS_FONT_SIZE = 23;
 constexpr int LABEL_Z = 2;
+constexpr size_t MAX_DIARY_DATE_BYTES = 64;  // a saved date is some twenty bytes; a damaged one is cut
 
 // Rows 0 to 4 run down the panel; rows 5 and 6 share the last line.
 constexpr int STATUS_LIST_ROWS = 5;
@@ -158,9 +160,9 @@ void RecordScene::setDiaryLabel() {
         frame->setPosition(x, top);
         diaryPanel->addChild(frame, 0);
 
-        engine::Label* date =
-            blackLabel(store.getStringForKey(SavedKeys::guestDatetime(n).c_str(), ""), DIARY_FONT_SIZE,
-                       engine::Vec2(0.5f, 1), engine::TextHAlignment::CENTER);
+        engine::Label* date = blackLabel(
+            cutUtf8(store.getStringForKey(SavedKeys::guestDatetime(n).c_str(), ""), MAX_DIARY_DATE_BYTES),
+            DIARY_FONT_SIZE, engine::Vec2(0.5f, 1), engine::TextHAlignment::CENTER);
         date->setPosition(x, top - DIARY_DATE_DROP);
         diaryPanel->addChild(date, LABEL_Z, TAG_TEXT_LABEL);
     }

@@ -4,11 +4,13 @@
 
 #include <string>
 
+#include "common/CountArithmetic.h"
 #include "core/IndexedName.h"
 #include "core/ItemCountStore.h"
 #include "core/SavedKeys.h"
 #include "core/SettingText.h"
 #include "core/Settings.h"
+#include "core/SettingsLimits.h"
 #include "core/Sounds.h"
 #include "engine/base/Log.h"
 #include "engine/render/Label.h"
@@ -144,8 +146,9 @@ void ShopScene::onShopItemButton(engine::Ref* sender, engine::ui::Widget::TouchE
 }
 
 std::string ShopScene::boostDialogText(int item) const {
-    const double magnification = settingDouble("item", "boost", item, "effect_mag");
-    const int minutes = static_cast<int>(settingDouble("item", "boost", item, "effect_time"));
+    const double magnification = settingNumber({"item", "boost", item, "effect_mag"}, 0, MAX_SETTING_FACTOR);
+    const int minutes =
+        static_cast<int>(settingNumber({"item", "boost", item, "effect_time"}, 0, MAX_SETTING_MINUTES));
     const int held = keyValueStore->getIntegerForKey(SavedKeys::boostCount(item).c_str(), 0);
     // The text shows the multiplier with single precision, as designers see it.
     return settingText({"item", "boost", "dialog_text"}, "f d d",
@@ -301,7 +304,9 @@ void ShopScene::onUseBoostButton(engine::Ref* sender, engine::ui::Widget::TouchE
     keyValueStore->setIntegerForKey(SavedKeys::boostCount(item).c_str(), held - 1);
     keyValueStore->setIntegerForKey("is_boost_key", item);
     keyValueStore->setIntegerForKey(
-        "boost_time", static_cast<int>(settingDouble("item", "boost", item, "effect_time") * 60.0));
+        "boost_time",
+        static_cast<int>(settingNumber({"item", "boost", item, "effect_time"}, 0, MAX_SETTING_MINUTES) *
+                         60.0));
     keyValueStore->flush();
     setShareButtonGrey();
     updateItemDialog(item);
@@ -338,7 +343,8 @@ void ShopScene::buyBoostItem(engine::Ref*) {
         return;
     }
     const std::string key = SavedKeys::boostCount(pendingItem);
-    keyValueStore->setIntegerForKey(key.c_str(), keyValueStore->getIntegerForKey(key.c_str(), 0) + 1);
+    keyValueStore->setIntegerForKey(key.c_str(),
+                                    addClampedInt(keyValueStore->getIntegerForKey(key.c_str(), 0), 1));
     keyValueStore->flush();
     updateBoostLabel();
     updateItemDialog(pendingItem);

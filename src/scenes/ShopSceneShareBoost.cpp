@@ -2,6 +2,7 @@
 // comes back from the share sheet that this scene's share dialog opened.
 
 #include "core/Settings.h"
+#include "core/SettingsLimits.h"
 #include "core/Sounds.h"
 #include "engine/base/Log.h"
 #include "engine/storage/UserDefault.h"
@@ -44,7 +45,8 @@ void ShopScene::startShareBoost(engine::Ref*) {
     keyValueStore->setIntegerForKey("is_boost_key", SHARE_BOOST_KEY);
     keyValueStore->setIntegerForKey(
         "boost_time",
-        static_cast<int>(settingDouble("item", "boost", SHARE_BOOST_KEY, "effect_time") * 60.0));
+        static_cast<int>(
+            settingNumber({"item", "boost", SHARE_BOOST_KEY, "effect_time"}, 0, MAX_SETTING_MINUTES) * 60.0));
     keyValueStore->flush();
     updateFecundity();
     startBoostCountdown();

@@ -41,7 +41,8 @@ void GameHarness::launch() {
     engine::Clock::setLocalOffset(setup_.localOffsetSeconds);
     engine::Random::clearQueue();
     engine::Random::seed(setup_.randomSeed);
-    session_ = std::make_unique<GameSession>(GameSession::Config{dataDir_, assetsDir(), setup_.frame});
+    const std::string assets = setup_.assetsDir.empty() ? assetsDir() : setup_.assetsDir;
+    session_ = std::make_unique<GameSession>(GameSession::Config{dataDir_, assets, setup_.frame});
     std::string error;
     ASSERT_TRUE(session_->launch(error)) << error;
 }

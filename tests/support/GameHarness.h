@@ -22,6 +22,7 @@ public:
         int64_t epoch = 1798761600;  // 2027-01-01 00:00:00 UTC
         int64_t localOffsetSeconds = 0;
         uint32_t randomSeed = 1;
+        std::string assetsDir;  // empty: the sample assets (assetsDir())
     };
 
     GameHarness();

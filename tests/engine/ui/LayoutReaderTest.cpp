@@ -61,7 +61,7 @@ protected:
         UiTest::TearDown();
     }
     std::string replaceWhite(std::string text) {
-        const std::string white = folder.writePngHeader("white.png", 1, 1);
+        const std::string white = folder.writePng("white.png", 1, 1);
         auto at = text.find("\"white.png\"");
         text.replace(at, 11, "\"" + white + "\"");
         return text;
@@ -195,7 +195,7 @@ TEST_F(LayoutReaderTest, ScrollViewContentFromAFileGoesIntoTheContainer) {
 
 TEST_F(LayoutReaderTest, FrameNamesResolveWithoutATypeAndSheetsListedInTheFileAreLoaded) {
     // A sheet the file names: its frames are added before the widgets are built.
-    folder.writePngHeader("sheet.png", 256, 256);
+    folder.writePng("sheet.png", 256, 256);
     const std::string sheet = folder.write("extra.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
 <!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
 <plist version="1.0"><dict>

@@ -16,6 +16,7 @@
 
 #include <unistd.h>
 
+#include "CraftedPictures.h"
 #include "LogCapture.h"
 #include "ScratchFolder.h"
 #include "engine/base/AutoreleasePool.h"
@@ -32,24 +33,15 @@ namespace ui_test {
 
 using test_common::LogCapture;
 
-// The scratch folder of the UI tests, which also writes the start of a PNG.
+// The scratch folder of the UI tests, which also writes PNGs of a given size.
 class ScratchFolder : public test_common::ScratchFolder {
 public:
     ScratchFolder() : test_common::ScratchFolder("ui-test") {}
-    // The start of a PNG (signature and header chunk): enough for its size to be read.
-    std::string writePngHeader(const std::string& name, uint32_t width, uint32_t height) const {
-        std::string bytes("\x89PNG\r\n\x1a\n", 8);
-        auto be32 = [&bytes](uint32_t v) {
-            for (int shift = 24; shift >= 0; shift -= 8)
-                bytes.push_back(static_cast<char>((v >> shift) & 0xFF));
-        };
-        be32(13);
-        bytes += "IHDR";
-        be32(width);
-        be32(height);
-        bytes += std::string("\x08\x06\x00\x00\x00", 5);
-        be32(0);  // the CRC is not checked when only the size is read
-        return write(name, bytes);
+    // A whole PNG of that size (the picture cache refuses a header alone).
+    std::string writePng(const std::string& name, uint32_t width, uint32_t height) const {
+        const crafted_pictures::Bytes png =
+            crafted_pictures::encode(static_cast<int>(width), static_cast<int>(height), false);
+        return write(name, std::string(png.begin(), png.end()));
     }
 };
 

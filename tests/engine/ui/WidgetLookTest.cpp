@@ -96,7 +96,7 @@ TEST_F(WidgetLookTest, ButtonSizeFollowsTheNormalPictureUntilASizeIsGiven) {
 
 TEST_F(WidgetLookTest, ButtonFromALocalFileTakesThePictureSize) {
     ui_test::ScratchFolder folder;
-    const std::string white = folder.writePngHeader("white.png", 1, 1);
+    const std::string white = folder.writePng("white.png", 1, 1);
     Button* button = Button::create(white, white, white);
     EXPECT_EQ(button->getContentSize(), Size(1, 1));
     button->setScaleX(180);

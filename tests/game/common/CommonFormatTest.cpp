@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "CommonFixture.h"
 #include "engine/files/FileUtils.h"
@@ -45,6 +46,18 @@ TEST(NumberFormat, DoubleKeepsOneDecimalAndCarriesTheRounding) {
     for (const Case& c : cases) {
         EXPECT_EQ(Common::numberFormatDouble(c.x, "x"), c.text) << static_cast<double>(c.x);
     }
+}
+
+// A rate from a damaged table or save that is not a finite number shows as
+// nothing or as the largest count; it has no digits to group.
+TEST(NumberFormat, DoubleThatIsNotFiniteShowsAsZeroOrTheLargestCount) {
+    const long double inf = std::numeric_limits<long double>::infinity();
+    EXPECT_EQ(Common::numberFormatDouble(inf, "x"), "9,223,372,036,854,775,808.0 x");
+    EXPECT_EQ(Common::numberFormatDouble(-inf, "x"), "-9223372036854775808.0x");
+    EXPECT_EQ(Common::numberFormatDouble(std::numeric_limits<long double>::quiet_NaN(), "x"), "0.0x");
+    const std::string huge = Common::numberFormatDouble(1e308L, "");
+    EXPECT_GT(huge.size(), 400u);
+    EXPECT_EQ(huge.substr(huge.size() - 3), ".0 ");
 }
 
 TEST(NumberFormat, MeisuNamesTheMyriadsAndDropsTheLowerDigits) {

@@ -19,6 +19,15 @@ TEST(CountArithmetic, SumsStopAtTheLargestCount) {
               std::numeric_limits<int64_t>::min());
 }
 
+TEST(CountArithmetic, IntSumsStopAtTheIntLimits) {
+    constexpr int max = std::numeric_limits<int>::max();
+    constexpr int min = std::numeric_limits<int>::min();
+    EXPECT_EQ(addClampedInt(40, 2), 42);
+    EXPECT_EQ(addClampedInt(max, 1), max);
+    EXPECT_EQ(addClampedInt(min, -1), min);
+    EXPECT_EQ(addClampedInt(min, 1), min + 1);
+}
+
 TEST(CountArithmetic, ConversionsNeverLeaveTheRange) {
     constexpr int64_t max = std::numeric_limits<int64_t>::max();
     EXPECT_EQ(countToInt64(1234.99), 1234);
