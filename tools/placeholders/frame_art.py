@@ -7,7 +7,7 @@ import math
 
 from draw import Sketch, shade
 from figures import NOAH, ODDMAN, class_look, draw_figure, heart_points
-from icons import (GOLD, GOLD_DARK, RED, WHITE, arrow, badge, coin, gauge_bar, gear, grid_box, help_button, lock_icon,
+from icons import (GOLD, GOLD_DARK, INK, RED, WHITE, arrow, badge, coin, gauge_bar, gear, grid_box, help_button, lock_icon,
                    lock_overlay, loading_frame, question, sparkle_guest, flower)
 from pack import drawing
 from panels import (BLUE, BROWN, CREAM, GREEN, GREY, RED as BUTTON_RED, TEAL, button, curtain_folds, flat,
@@ -127,6 +127,16 @@ TABS = {
     "record": ("Records", (150, 110, 200, 255), book),
 }
 
+def review_panel(w, h):
+    """The review dialog's frame carries its question: the code adds no text,
+    only the review and inquiry buttons below it and the close cross."""
+    s = Sketch(w, h)
+    s.paste(panel(w, h, title="Enjoying the show?"), (0, 0))
+    s.fitted_text((w * 0.1, h * 0.27, w * 0.9, h * 0.6),
+                  "A review in the store helps the troupes a lot. A question? Write to us.", INK, max_size=26)
+    return s.finish()
+
+
 # path: (size, draw(w, h))
 PICTURES = {
     "splash_1136_h.png": ((640, 1136), splash),
@@ -138,6 +148,10 @@ PICTURES = {
     "layoutdata/footer/footer_bg.png": ((640, 100), footer_band),
     "layoutdata/common/btn_close.png": ((80, 80), close_button),
     "layoutdata/dialog/dialog_bg.png": ((560, 360), drawing(panel)),
+    "layoutdata/dialog/review_bg.png": ((560, 360), review_panel),
+    "layoutdata/dialog/btn_review.png": ((200, 80), drawing(button, "Review", GREEN)),
+    "layoutdata/dialog/btn_contact.png": ((220, 80), drawing(button, "Contact", BLUE)),
+    "layoutdata/dialog/btn_mail.png": ((200, 80), drawing(button, "Mail us", GREEN)),
     "layoutdata/dialog/dialog_large_bg.png": ((560, 840), drawing(panel)),
     "layoutdata/dialog/btn_yes.png": ((200, 80), drawing(button, "OK", GREEN)),
     "layoutdata/dialog/btn_no.png": ((200, 80), drawing(button, "Close", BUTTON_RED)),

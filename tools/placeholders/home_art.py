@@ -72,11 +72,13 @@ CLASSES_SHEET = ("layoutdata/classes/classes.plist", [
     *each_class("%02dchara_a.png", (60, 90), "walk_a"),
     *each_class("%02dchara_b.png", (60, 90), "walk_b"),
     *each_class("chara_%02d.png", (120, 160)),
-    *[("tap_%02d.png" % n, (200, 200), drawing(tap_target, n)) for n in LAMPS],
+    # Low, so the right bubble (at the right performer's feet) stays clear of it.
+    *[("tap_%02d.png" % n, (240, 64), drawing(tap_target, n)) for n in LAMPS],
     *each_class("stage_chara_%02d.png", (80, 120), "wave", "grin"),
     ("headline_unit.png", (30, 30), drawing(coin, fraction=0.8)),
     *each_class("chara%02d_on.png", (200, 260), "cheer", "grin"),
-    ("02_oddman_text.png", (260, 120), drawing(speech_bubble, "right")),
+    # The left bubble ends 25 left of its performer; no wider than the room there.
+    ("02_oddman_text.png", (184, 120), drawing(speech_bubble, "right")),
     ("01_noa_text.png", (260, 120), drawing(speech_bubble, "up")),
     ("btn_home_roulette.png", (100, 100), wheel_button),
     *[("roulette_roll%02d.png" % n, (300, 300), drawing(wheel, n)) for n in range(3)],

@@ -52,17 +52,29 @@ def lamp(w, h, level, plate=None):
 
 
 def tap_target(w, h, level):
-    """The home stage's tap target: lamp `level` standing on a footlight drum."""
+    """The home stage's tap target: a low footlight drum in front of the
+    performers' feet, coloured by lamp `level`, with that lamp on its left,
+    the level on its right and "TAP!" on its face. It is kept low so the chat
+    bubbles over the stage stay clear of it."""
     s = Sketch(w, h)
-    drum = shade(LAMP_GLOWS[(level - 1) % 8] + (255,), 0.55)
-    x0, x1 = w * 0.08, w * 0.92
-    s.ellipse((x0, h * 0.8, x1, h * 0.99), fill=drum, outline=INK, width=2)
-    s.rect((x0, h * 0.56, x1, h * 0.9), fill=drum)
-    s.line([(x0, h * 0.56), (x0, h * 0.9)], INK, 2)
-    s.line([(x1, h * 0.56), (x1, h * 0.9)], INK, 2)
-    s.ellipse((x0, h * 0.46, x1, h * 0.66), fill=shade(drum, 1.3), outline=INK, width=2)
-    s.paste(lamp(int(w * 0.75), int(h * 0.75), level), (w * 0.125, -h * 0.03))
-    s.text((w / 2, h * 0.76), "TAP!", h * 0.11, WHITE, outline=INK)
+    glow = LAMP_GLOWS[(level - 1) % 8] + (255,)
+    drum = shade(glow, 0.55)
+    top = h * 0.34
+    x0, x1 = w * 0.03, w * 0.97
+    s.ellipse((x0, h * 0.7, x1, h - 1), fill=drum, outline=INK, width=2)
+    s.rect((x0, top * 0.5, x1, h * 0.85), fill=drum)
+    s.line([(x0, top * 0.5), (x0, h * 0.85)], INK, 2)
+    s.line([(x1, top * 0.5), (x1, h * 0.85)], INK, 2)
+    s.ellipse((x0, 1, x1, top), fill=shade(glow, 1.2), outline=INK, width=2)
+    # Studs around the face, one per level, so the drums differ at a glance.
+    for k in range(level):
+        x = w * 0.3 + (w * 0.4) * (k + 0.5) / level
+        s.circle((x, h * 0.86), h * 0.04, fill=glow)
+    lamp_size = int(h * 0.96)
+    s.paste(lamp(lamp_size, lamp_size, level), (w * 0.02, 0))
+    s.text((w / 2, h * 0.58), "TAP!", h * 0.34, WHITE, outline=INK)
+    s.circle((w - h * 0.42, h * 0.55), h * 0.27, fill=glow, outline=INK, width=2)
+    s.text((w - h * 0.42, h * 0.55), str(level), h * 0.32, INK)
     return s.finish()
 
 
@@ -179,8 +191,10 @@ def speech_bubble(w, h, tail):
     s = Sketch(w, h)
     line = 2.5
     if tail == "right":
-        body = (3, 3, w - 22, h - 3)
-        point = [(w - 30, h * 0.3), (w - 4, h * 0.42), (w - 30, h * 0.58)]
+        # A short tail, so the body (whose middle is near the picture's,
+        # where the text goes) is as wide as the narrow room allows.
+        body = (3, 3, w - 16, h - 3)
+        point = [(w - 24, h * 0.32), (w - 3, h * 0.42), (w - 24, h * 0.56)]
     else:
         body = (3, 20, w - 3, h - 3)
         point = [(w * 0.2, 26), (w * 0.24, 4), (w * 0.34, 26)]

@@ -177,7 +177,7 @@ def credits(w, h):
     lines = [("tapstage", 40, GOLD_DARK), ("", 16, INK), ("Game design and code", 22, shade(TEAL, 0.6)),
              ("The tapstage team", 26, INK), ("", 16, INK), ("Pictures", 22, shade(TEAL, 0.6)),
              ("Drawn by tools/placeholders", 24, INK), ("", 16, INK), ("Font", 22, shade(TEAL, 0.6)),
-             ("DejaVu Sans", 26, INK), ("", 16, INK), ("Thank you for playing!", 28, shade(RED, 0.8))]
+             ("DejaVu Sans, Sawarabi Gothic", 24, INK), ("", 16, INK), ("Thank you for playing!", 28, shade(RED, 0.8))]
     y = 40
     for text, size, colour in lines:
         if text:
@@ -236,7 +236,8 @@ PICTURES = {
     "layoutdata/setting/btn_close.png": ((200, 80), drawing(button, "Close", (218, 104, 96, 255))),
     "layoutdata/setting/btn_close_off.png": ((200, 80), drawing(button, "", GREY)),
     "layoutdata/setting/dialog_credit_bg.png": ((560, 760), drawing(panel, title="Credits")),
-    "layoutdata/setting/credit_text.png": ((480, 520), credits),
+    # Below the frame's title band.
+    "layoutdata/setting/credit_text.png": ((480, 460), credits),
     # Each page carries its own title.
     "layoutdata/setting/dialog_howto_bg.png": ((560, 840), drawing(panel)),
     "layoutdata/setting/howto_01.png": ((460, 620), howto_page(

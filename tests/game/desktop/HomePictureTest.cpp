@@ -250,7 +250,8 @@ TEST_F(HomePictureTest, TheTapTargetIsDrawnFromItsFrameWhereItsButtonIs) {
     ASSERT_NE(button, nullptr);
     const Rect target = worldBounds(button);
     EXPECT_FLOAT_EQ(target.getMidX(), 320);
-    EXPECT_GE(expectDrawnOver(DrawnPicture::ofFrame(button, "tap_01.png"), target), 5);
+    // The low drum is busy (lamp, word, level, studs): fewer flat places to sample.
+    EXPECT_GE(expectDrawnOver(DrawnPicture::ofFrame(button, "tap_01.png"), target), 4);
 
     // Left of it, at the same height, lies the square.
     const Color4B inside = pixelAt(Vec2(target.getMidX(), target.getMidY()));

@@ -397,13 +397,9 @@ TEST_P(LayoutCheckTest, EveryTextStaysInItsFrameAndOffTheButtons) {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     ASSERT_NE(scene, nullptr);
     LayoutCheckOptions options;
-    // The stage chat's bubbles stand where the home square puts its two
-    // characters: the left bubble's picture is wider than the room left of
-    // its character, and the tap target stands in front of the right one.
-    options.offScreenAllowed = {"stageChara00/"};
-    options.coversAllowed = {{"stageChara01/", "tapTarget/tapButton"},
-                             // The privacy link's caption is the button's title.
-                             {"dialogReport/imgDialog/Label\"", "btnPrivacy"}};
+    // The inquiry dialog lays the privacy link's caption over the link's
+    // button on purpose: the caption is that button's title.
+    options.coversAllowed = {{"dialogReport/imgDialog/Label\"", "btnPrivacy"}};
     for (const std::string& fault : layoutFaults(*scene, options))
         ADD_FAILURE() << fault;
 }
