@@ -193,6 +193,8 @@ void GameSession::shutdown() {
     if (!launched_)
         return;
     launched_ = false;
+    // A last try for changes whose flush failed (a full disk, a lock).
+    engine::UserDefault::getInstance()->flush();
     Director::getInstance()->reset();
     delete engine::Application::getInstance();
     engine::UserDefault::destroyInstance();
