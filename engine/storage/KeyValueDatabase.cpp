@@ -542,14 +542,16 @@ int KeyValueDatabase::bindAndStep(const Change& change) {
     return bindRow(change.value ? upsert_ : remove_, *change.key, change.value);
 }
 
-KeyValueDatabase::WriteResult KeyValueDatabase::write(const std::vector<Change>& changes,
-                                                      std::string& error) {
+KeyValueDatabase::WriteResult KeyValueDatabase::write(const std::vector<Change>& changes, std::string& error,
+                                                      bool wait) {
     if (!db_) {
         error = "the store is not open";
         return WriteResult::Failed;
     }
-    std::unique_lock<std::mutex> lock(mutex_, std::try_to_lock);
-    if (!lock.owns_lock()) {
+    std::unique_lock<std::mutex> lock(mutex_, std::defer_lock);
+    if (wait) {
+        lock.lock();
+    } else if (!lock.try_lock()) {
         return WriteResult::Deferred;
     }
     int rc = stepOnce(begin_);

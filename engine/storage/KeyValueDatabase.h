@@ -73,7 +73,8 @@ public:
     // All changes or none; Deferred (nothing written) while the log is being
     // folded into the file. A write that failed for lack of space also folds
     // the log into the file and empties it, so that the next one can fit.
-    WriteResult write(const std::vector<Change>& changes, std::string& error);
+    // `wait`: wait for the fold to end instead.
+    WriteResult write(const std::vector<Change>& changes, std::string& error, bool wait = false);
     // Folds the write-ahead log into the file and truncates it to nothing.
     void truncateLog();
 

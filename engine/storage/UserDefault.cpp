@@ -221,7 +221,8 @@ public:
         }
     }
 
-    void flush() {
+    // `wait`: wait for the log's fold instead of putting the write off.
+    void flush(bool wait) {
         if (dirty.empty() || readOnly) {
             return;
         }
@@ -240,7 +241,7 @@ public:
             changes.push_back({&slot->first, slot->second.present ? &slot->second.value : nullptr});
         }
         std::string error;
-        const KeyValueDatabase::WriteResult written = database.write(changes, error);
+        const KeyValueDatabase::WriteResult written = database.write(changes, error, wait);
         if (written == KeyValueDatabase::WriteResult::Deferred) {
             return;
         }
@@ -395,11 +396,11 @@ void UserDefault::deleteValueForKey(const char* key) {
 }
 
 void UserDefault::flush() {
-    impl_->flush();
+    impl_->flush(false);
 }
 
-void UserDefault::truncateLog() {
-    impl_->flush();
+void UserDefault::settle() {
+    impl_->flush(true);
     impl_->database.truncateLog();
 }
 

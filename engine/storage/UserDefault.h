@@ -53,10 +53,11 @@ public:
     void deleteValueForKey(const char* key);
 
     void flush();
-    // Folds the write-ahead log into the file and empties it, after a last
-    // try of any failed flush: for the trip to the background, where a
-    // moment's wait does not show.
-    void truncateLog();
+    // Writes every change still held (waiting for the log's fold rather than
+    // putting the write off), then folds the log into the file and empties
+    // it: for the trip to the background and the exit, where a moment's wait
+    // does not show.
+    void settle();
     // True while a save file is there that could not be read yet: the values
     // served are then defaults, not the player's.
     bool hasUnreadSave() const;

@@ -181,9 +181,9 @@ void GameApp::applicationDidEnterBackground() {
         store->setIntegerForKey(SavedKeys::guestNoticeTime(i).c_str(), sum);
         store->flush();
     }
-    // Away from the screen a moment's wait does not show: the log is folded
-    // into the file and emptied, leaving the disk its room.
-    store->truncateLog();
+    // Away from the screen a moment's wait does not show: whatever a flush
+    // could not write is written now, and the log is folded into the file.
+    store->settle();
 }
 
 void GameApp::localNotificationCancel() {
