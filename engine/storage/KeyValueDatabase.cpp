@@ -15,8 +15,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // The log is folded into the file every 100 pages (about 400 KB) rather than
-// SQLite's 1000, so that a nearly full disk still has room for it; a log
-// that one large write made longer is cut back to 1 MB after the fold.
+// SQLite's 1000, and at 200 pages at the latest, so that a nearly full disk
+// still has room for it; a log that one large write made longer is cut back
+// to 1 MB after the fold.
 constexpr int FOLD_PAGES = 100;
 const char* const SETUP_SQL[] = {
     "PRAGMA synchronous=NORMAL",
@@ -294,6 +295,11 @@ void KeyValueDatabase::close() {
 int KeyValueDatabase::onCommit(void* data, sqlite3*, const char*, int pages) {
     // Runs inside a commit, so on the game's thread with the mutex held.
     auto* self = static_cast<KeyValueDatabase*>(data);
+    if (pages >= 2 * FOLD_PAGES) {
+        // Flushes came too close together for the folder to get its turn.
+        sqlite3_wal_checkpoint_v2(self->db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        return SQLITE_OK;
+    }
     if (pages >= FOLD_PAGES && !self->foldDue_) {
         self->foldDue_ = true;
         self->foldWanted_.notify_one();
