@@ -408,6 +408,13 @@ bool UserDefault::hasUnreadSave() const {
     return impl_->saveUnread;
 }
 
+bool UserDefault::retryRead() {
+    if (impl_->saveUnread && !impl_->database.isOpen()) {
+        impl_->openDatabase(KeyValueDatabase::WRITE_LOCK_WAIT_MS);
+    }
+    return !impl_->saveUnread;
+}
+
 std::optional<std::string> UserDefault::describeValue(const char* key) {
     const Entry* entry = impl_->findEntry(key);
     return entry ? std::optional<std::string>(entry->value.describe()) : std::nullopt;

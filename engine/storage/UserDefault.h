@@ -61,6 +61,10 @@ public:
     // True while a save file is there that could not be read yet: the values
     // served are then defaults, not the player's.
     bool hasUnreadSave() const;
+    // Tries again to read such a save (writing nothing); its values then
+    // replace everything changed in memory. True once it has been read. For
+    // the boundary between two operations, like a flush.
+    bool retryRead();
 
     // The stored value as `sqlite3` prints it (bools as 1/0, reals like 6.0);
     // nothing when the key was never written.
