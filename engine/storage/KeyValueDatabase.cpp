@@ -508,7 +508,7 @@ KeyValueDatabase::Outcome KeyValueDatabase::replaceDamaged(const std::string& pa
                                                            OpenResult& result) {
     const std::string damage = result.error;
     std::vector<Row> salvaged;
-    const bool readable = loadRows(db_, SALVAGE_SQL, salvaged) == SQLITE_OK;
+    const bool readable = db_ && loadRows(db_, SALVAGE_SQL, salvaged) == SQLITE_OK;
     const std::string copy = path + SALVAGE_SUFFIX;
     const bool copied = readable && writeFreshFile(copy, salvaged);
     if (readable && !copied) {
