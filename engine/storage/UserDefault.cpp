@@ -87,8 +87,8 @@ public:
                 break;
             case KeyValueDatabase::Outcome::Unreadable:
                 logError(
-                    "saved state '%s' cannot be read (%s); nothing is written to it until a later flush can "
-                    "read it, and the game runs on defaults until then",
+                    "saved state '%s' cannot be read (%s); nothing is written to it until it can be read, "
+                    "and the game runs on defaults until then",
                     file, why);
                 break;
             case KeyValueDatabase::Outcome::NoFile:

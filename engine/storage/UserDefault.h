@@ -11,8 +11,9 @@
 //
 // The launch waits a few seconds for a file that another program holds
 // locked. A file that still cannot be read is never written over: the store
-// serves defaults and reports hasUnreadSave(), and when a later flush can
-// read the file its values replace everything changed in memory meanwhile.
+// serves defaults and reports hasUnreadSave(), and when a later flush (or
+// retryRead) can read the file, its values replace everything changed in
+// memory meanwhile.
 // A file that can be read but not written (a read-only folder) is played from
 // memory and left exactly as it is. A damaged file is set aside as
 // "savedata.sqlite.broken-<epoch>"; its rows are carried into the fresh file
