@@ -3,8 +3,13 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "engine/files/FileUtils.h"
 #include "engine/storage/UserDefault.h"
@@ -47,20 +52,48 @@ private:
     std::string folder_;
 };
 
+// Each iteration is one tick's flush, timed alone. The log is folded into the
+// file on the store's own thread; a flush put off meanwhile is written at the
+// next tick, and its retries count in its time. Besides the mean (the time
+// column), the counters give the median, the 99th percentile and the worst
+// single flush: the mean carries the rare flush that waits on the disk.
 void BM_CountTickFlush(benchmark::State& state) {
     ScratchStore scratch;
     engine::UserDefault* store = engine::UserDefault::getInstance();
     long long count = 1000000;
+    long long putOff = 0;
+    std::vector<double> micros;
+    micros.reserve(1 << 20);
     for (auto _ : state) {
         ++count;
+        const auto start = std::chrono::steady_clock::now();
         store->setStringForKey("current_count", std::to_string(count));
         store->setStringForKey("total_count", std::to_string(count * 3));
         store->setStringForKey("highest_count", std::to_string(count * 2));
+        const uint64_t before = store->getFlushCount();
         store->flush();
+        auto spent = std::chrono::steady_clock::now() - start;
+        while (store->getFlushCount() == before) {
+            ++putOff;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            const auto retry = std::chrono::steady_clock::now();
+            store->flush();
+            spent += std::chrono::steady_clock::now() - retry;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(spent).count());
+        micros.push_back(std::chrono::duration<double, std::micro>(spent).count());
     }
     state.counters["flushes"] = static_cast<double>(store->getFlushCount());
+    state.counters["put_off"] = static_cast<double>(putOff);
+    std::sort(micros.begin(), micros.end());
+    for (const auto& [name, share] :
+         {std::pair{"p50_us", 0.5}, std::pair{"p99_us", 0.99}, std::pair{"max_us", 1.0}}) {
+        const size_t index =
+            std::min(micros.size() - 1, static_cast<size_t>(share * static_cast<double>(micros.size())));
+        state.counters[name] = micros.empty() ? 0.0 : micros[index];
+    }
 }
-BENCHMARK(BM_CountTickFlush)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CountTickFlush)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "engine/storage/KeyValueDatabase.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -13,20 +14,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Nothing else writes the file in normal play; the wait only covers a
-// second copy of the program or a shell inspecting the file.
-constexpr int BUSY_TIMEOUT_MS = 250;
+// The log is folded into the file every 100 pages (about 400 KB) rather than
+// SQLite's 1000, and at 200 pages at the latest, so that a nearly full disk
+// still has room for it; a log that one large write made longer is cut back
+// to 1 MB after the fold.
+constexpr int FOLD_PAGES = 100;
+const char* const SETUP_SQL[] = {
+    "PRAGMA synchronous=NORMAL",
+    "PRAGMA journal_size_limit=1048576",
+};
+// Waits this long or more are the launch's, and worth a line in the log.
+constexpr int LOGGED_WAIT_MS = 500;
 
+const char* const CREATE_SQL = "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)";
+const char* const LOAD_SQL = "SELECT key, value FROM kv";
+// Reads the table itself, whatever state its index is in.
+const char* const SALVAGE_SQL = "SELECT key, value FROM kv NOT INDEXED";
 const char* const UPSERT_SQL =
     "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
 const char* const DELETE_SQL = "DELETE FROM kv WHERE key = ?1";
+// The rows of a damaged file are written here first, then renamed into place.
+const char* const SALVAGE_SUFFIX = ".salvage";
 
-bool isDamage(int rc) {
-    const int code = rc & 0xff;
-    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_FORMAT;
-}
-
-// Runs one statement to its end; the first column of the first row goes to `firstColumn`.
 int execute(sqlite3* db, const char* sql, std::string* firstColumn = nullptr) {
     sqlite3_stmt* statement = nullptr;
     int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
@@ -43,6 +52,17 @@ int execute(sqlite3* db, const char* sql, std::string* firstColumn = nullptr) {
     }
     sqlite3_finalize(statement);
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+bool holdsData(const std::string& path) {
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    return !ec && size > 0;
+}
+
+void removeFile(const std::string& path) {
+    std::error_code ec;
+    fs::remove(path, ec);
 }
 
 // Renames `from` to `to` when it exists; a companion file that cannot be
@@ -73,109 +93,82 @@ std::string moveAside(const std::string& path) {
     return target;
 }
 
-}  // namespace
-
-KeyValueDatabase::~KeyValueDatabase() {
-    close();
-}
-
-void KeyValueDatabase::close() {
-    sqlite3_finalize(upsert_);
-    sqlite3_finalize(remove_);
-    upsert_ = nullptr;
-    remove_ = nullptr;
-    if (db_) {
-        sqlite3_close(db_);
-        db_ = nullptr;
+// A salvage cut short after the damaged file was set aside left the finished
+// copy under its temporary name; one cut short before that left a copy that
+// is made again.
+void finishSalvage(const std::string& path) {
+    const std::string copy = path + SALVAGE_SUFFIX;
+    std::error_code ec;
+    if (!fs::exists(copy, ec)) {
+        return;
     }
-}
-
-std::string KeyValueDatabase::lastError() const {
-    return db_ ? sqlite3_errmsg(db_) : "the store is not open";
-}
-
-bool KeyValueDatabase::open(const std::string& path, std::vector<Row>& rows, std::string& error) {
-    rows.clear();
-    const Outcome outcome = tryOpen(path, rows, error);
-    if (outcome != Outcome::Damaged) {
-        return outcome == Outcome::Opened;
+    if (!fs::exists(path, ec) && !fs::exists(copy + "-journal", ec) &&
+        std::rename(copy.c_str(), path.c_str()) == 0) {
+        logInfo("saved state '%s': a salvaged copy left by an interrupted run was put in place",
+                path.c_str());
+        return;
     }
-    const std::string aside = moveAside(path);
-    close();
-    rows.clear();
-    if (aside.empty()) {
-        error = "it is damaged (" + error + ") and cannot be moved aside";
-        return false;
-    }
-    logError("saved state '%s' is damaged (%s); kept as '%s', starting with an empty store", path.c_str(),
-             error.c_str(), aside.c_str());
-    return tryOpen(path, rows, error) == Outcome::Opened;
+    removeFile(copy);
+    removeFile(copy + "-journal");
 }
 
-KeyValueDatabase::Outcome KeyValueDatabase::tryOpen(const std::string& path, std::vector<Row>& rows,
-                                                    std::string& error) {
-    close();
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
-    // Each failed step below answers whether the file itself is at fault
-    // (moved aside) or only out of reach for now (kept, retried later).
-    // A damaged file stays open until it has been moved aside: closing the
-    // last connection would delete or fold in its -wal file first.
-    auto fail = [&](int code, bool schemaStep) {
-        error = lastError();
-        if (isDamage(code) || (schemaStep && (code & 0xff) == SQLITE_ERROR)) {
-            return Outcome::Damaged;
+// SQLite reads "?", "#" and "%" in a file name given as a URI as syntax.
+std::string fileUri(const std::string& path) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        switch (c) {
+            case '%':
+                uri += "%25";
+                break;
+            case '?':
+                uri += "%3f";
+                break;
+            case '#':
+                uri += "%23";
+                break;
+            default:
+                uri += c;
         }
-        close();
-        return Outcome::Unavailable;
-    };
-    if (rc != SQLITE_OK) {
-        return fail(rc, false);
     }
-    sqlite3_busy_timeout(db_, BUSY_TIMEOUT_MS);
-
-    // Every check runs before the switch to write-ahead logging, so that a
-    // damaged file is kept aside exactly as it was found.
-    std::string check;
-    if ((rc = execute(db_, "PRAGMA quick_check", &check)) != SQLITE_OK) {
-        return fail(rc, false);
-    }
-    if (check != "ok") {
-        error = "integrity check: " + check;
-        return Outcome::Damaged;
-    }
-    if ((rc = execute(db_, "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)")) != SQLITE_OK) {
-        return fail(rc, false);
-    }
-    if (!loadRows(rows)) {
-        return fail(sqlite3_errcode(db_), true);
-    }
-    std::string mode;
-    if ((rc = execute(db_, "PRAGMA journal_mode=WAL", &mode)) != SQLITE_OK) {
-        return fail(rc, false);
-    }
-    if (mode != "wal") {
-        logWarn("saved state '%s': write-ahead log unavailable, using journal mode '%s'", path.c_str(),
-                mode.c_str());
-    }
-    if ((rc = execute(db_, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) {
-        return fail(rc, false);
-    }
-    if ((rc = sqlite3_prepare_v3(db_, UPSERT_SQL, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr)) !=
-            SQLITE_OK ||
-        (rc = sqlite3_prepare_v3(db_, DELETE_SQL, -1, SQLITE_PREPARE_PERSISTENT, &remove_, nullptr)) !=
-            SQLITE_OK) {
-        return fail(rc, true);
-    }
-    return Outcome::Opened;
+    return uri;
 }
 
-bool KeyValueDatabase::loadRows(std::vector<Row>& rows) {
-    sqlite3_stmt* select = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT key, value FROM kv", -1, &select, nullptr) != SQLITE_OK) {
-        return false;
+void bindValue(sqlite3_stmt* statement, int index, const StoredValue& value) {
+    const std::string& text = value.text();
+    switch (value.getKind()) {
+        case StoredValue::Kind::Integer:
+            sqlite3_bind_int64(statement, index, value.integer());
+            break;
+        case StoredValue::Kind::Real:
+            sqlite3_bind_double(statement, index, value.real());
+            break;
+        case StoredValue::Kind::Text:
+            sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+            break;
+        case StoredValue::Kind::Blob:
+            sqlite3_bind_blob(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+            break;
     }
-    int rc;
+}
+
+int bindRow(sqlite3_stmt* statement, const std::string& key, const StoredValue* value) {
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (value) {
+        bindValue(statement, 2, *value);
+    }
+    const int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    return rc;
+}
+
+// Every row of `sql` (key, value); a NULL value counts as no value.
+int loadRows(sqlite3* db, const char* sql, std::vector<KeyValueDatabase::Row>& rows) {
+    rows.clear();
+    sqlite3_stmt* select = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &select, nullptr);
+    if (rc != SQLITE_OK) {
+        return rc;
+    }
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
         const unsigned char* key = sqlite3_column_text(select, 0);
         if (!key) {
@@ -183,79 +176,424 @@ bool KeyValueDatabase::loadRows(std::vector<Row>& rows) {
         }
         std::string name(reinterpret_cast<const char*>(key),
                          static_cast<size_t>(sqlite3_column_bytes(select, 0)));
-        switch (sqlite3_column_type(select, 1)) {
-            case SQLITE_INTEGER:
-                rows.emplace_back(name, StoredValue::ofInteger(sqlite3_column_int64(select, 1)));
-                break;
-            case SQLITE_FLOAT:
-                rows.emplace_back(name, StoredValue::ofReal(sqlite3_column_double(select, 1)));
-                break;
-            case SQLITE_TEXT:
-            case SQLITE_BLOB: {
-                const auto* text = static_cast<const char*>(sqlite3_column_blob(select, 1));
-                const auto size = static_cast<size_t>(sqlite3_column_bytes(select, 1));
-                rows.emplace_back(name, StoredValue::ofText(std::string(text ? text : "", text ? size : 0)));
-                break;
-            }
-            default:
-                logDebug("saved state: key '%s' holds no value, left out", name.c_str());
-                break;
+        const int type = sqlite3_column_type(select, 1);
+        if (type == SQLITE_INTEGER) {
+            rows.emplace_back(std::move(name), StoredValue::ofInteger(sqlite3_column_int64(select, 1)));
+        } else if (type == SQLITE_FLOAT) {
+            rows.emplace_back(std::move(name), StoredValue::ofReal(sqlite3_column_double(select, 1)));
+        } else if (type == SQLITE_TEXT || type == SQLITE_BLOB) {
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(select, 1));
+            std::string content(bytes ? bytes : "",
+                                bytes ? static_cast<size_t>(sqlite3_column_bytes(select, 1)) : 0);
+            rows.emplace_back(std::move(name), type == SQLITE_TEXT ? StoredValue::ofText(std::move(content))
+                                                                   : StoredValue::ofBlob(std::move(content)));
+        } else {
+            logWarn("saved state: key '%s' holds no value; it reads as never written", name.c_str());
         }
     }
     // Finalizing keeps a failed step's code and message on the connection for the caller.
     sqlite3_finalize(select);
-    return rc == SQLITE_DONE;
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-bool KeyValueDatabase::bindAndStep(const Change& change) {
-    sqlite3_stmt* statement = change.value ? upsert_ : remove_;
-    sqlite3_bind_text(statement, 1, change.key->data(), static_cast<int>(change.key->size()), SQLITE_STATIC);
-    if (const StoredValue* value = change.value) {
-        switch (value->getKind()) {
-            case StoredValue::Kind::Integer:
-                sqlite3_bind_int64(statement, 2, value->integer());
-                break;
-            case StoredValue::Kind::Real:
-                sqlite3_bind_double(statement, 2, value->real());
-                break;
-            case StoredValue::Kind::Text:
-                sqlite3_bind_text(statement, 2, value->text().data(), static_cast<int>(value->text().size()),
-                                  SQLITE_STATIC);
-                break;
-        }
+// Checks and reads a file through a connection that writes nothing. A
+// damaged file is read as far as its table allows, since it cannot be set
+// aside from here.
+bool readChecked(sqlite3* reader, std::vector<KeyValueDatabase::Row>& rows) {
+    std::string check;
+    if (execute(reader, "PRAGMA integrity_check(1)", &check) != SQLITE_OK) {
+        return false;
     }
-    const int rc = sqlite3_step(statement);
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
-    return rc == SQLITE_DONE;
+    std::string tables;
+    if (execute(reader, "SELECT count(*) FROM sqlite_master WHERE type='table' AND name='kv'", &tables) !=
+        SQLITE_OK) {
+        return false;
+    }
+    if (tables == "0") {
+        rows.clear();
+        return true;
+    }
+    return loadRows(reader, check == "ok" ? LOAD_SQL : SALVAGE_SQL, rows) == SQLITE_OK;
 }
 
-bool KeyValueDatabase::write(const std::vector<Change>& changes, std::string& error) {
-    if (!db_) {
-        error = lastError();
-        return false;
+bool folderIsReadOnly(const std::string& path) {
+    const std::string folder = fs::path(path).parent_path().string();
+    return access(folder.empty() ? "." : folder.c_str(), W_OK) != 0;
+}
+
+// Reads the rows of a file that cannot be opened for writing, alongside any
+// other program that reads it. The shared memory of the log may be
+// impossible to create (full disk, read-only folder); in a read-only folder
+// the file alone is enough when there is no log to replay.
+bool readWithoutWriting(const std::string& path, std::vector<KeyValueDatabase::Row>& rows) {
+    std::vector<std::string> ways = {fileUri(path) + "?mode=ro", fileUri(path) + "?mode=ro&readonly_shm=1"};
+    // Nothing can be writing a file in a folder nobody can write.
+    if (!holdsData(path + "-wal") && folderIsReadOnly(path)) {
+        ways.push_back(fileUri(path) + "?mode=ro&immutable=1");
     }
-    if (execute(db_, "BEGIN IMMEDIATE") != SQLITE_OK) {
-        error = lastError();
-        return false;
-    }
-    bool ok = true;
-    for (const Change& change : changes) {
-        if (!bindAndStep(change)) {
-            ok = false;
-            break;
+    for (const std::string& way : ways) {
+        sqlite3* reader = nullptr;
+        bool read = false;
+        if (sqlite3_open_v2(way.c_str(), &reader,
+                            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                            nullptr) == SQLITE_OK) {
+            sqlite3_busy_timeout(reader, KeyValueDatabase::WRITE_LOCK_WAIT_MS);
+            read = readChecked(reader, rows);
+        }
+        sqlite3_close(reader);
+        if (read) {
+            return true;
         }
     }
-    if (ok && execute(db_, "COMMIT") != SQLITE_OK) {
-        ok = false;
+    rows.clear();
+    return false;
+}
+
+// A copy of the rows in a new file of the store's format, complete on disk
+// before it is used; false (and nothing left behind) when it cannot be written.
+bool writeFreshFile(const std::string& path, const std::vector<KeyValueDatabase::Row>& rows) {
+    removeFile(path);
+    removeFile(path + "-journal");
+    sqlite3* fresh = nullptr;
+    sqlite3_stmt* insert = nullptr;
+    bool ok = sqlite3_open_v2(path.c_str(), &fresh,
+                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                              nullptr) == SQLITE_OK &&
+              execute(fresh, "BEGIN") == SQLITE_OK && execute(fresh, CREATE_SQL) == SQLITE_OK &&
+              sqlite3_prepare_v2(fresh, UPSERT_SQL, -1, &insert, nullptr) == SQLITE_OK;
+    for (size_t i = 0; ok && i < rows.size(); ++i) {
+        ok = bindRow(insert, rows[i].first, &rows[i].second) == SQLITE_DONE;
     }
+    sqlite3_finalize(insert);
+    ok = ok && execute(fresh, "COMMIT") == SQLITE_OK;
+    sqlite3_close(fresh);
     if (!ok) {
-        error = lastError();
-        if (!sqlite3_get_autocommit(db_)) {
-            execute(db_, "ROLLBACK");
-        }
+        removeFile(path);
+        removeFile(path + "-journal");
     }
     return ok;
+}
+
+}  // namespace
+
+KeyValueDatabase::~KeyValueDatabase() {
+    close();
+}
+
+void KeyValueDatabase::close() {
+    stopFolding();
+    for (sqlite3_stmt** statement : {&upsert_, &remove_, &begin_, &commit_, &rollback_}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
+    }
+    if (db_) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+}
+
+int KeyValueDatabase::onCommit(void* data, sqlite3*, const char*, int pages) {
+    // Runs inside a commit, so on the game's thread with the mutex held.
+    auto* self = static_cast<KeyValueDatabase*>(data);
+    if (pages >= 2 * FOLD_PAGES) {
+        // Flushes came too close together for the folder to get its turn.
+        sqlite3_wal_checkpoint_v2(self->db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        return SQLITE_OK;
+    }
+    if (pages >= FOLD_PAGES && !self->foldDue_) {
+        self->foldDue_ = true;
+        self->foldWanted_.notify_one();
+    }
+    return SQLITE_OK;
+}
+
+void KeyValueDatabase::foldLogWhenDue() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        foldWanted_.wait(lock, [this] { return foldDue_ || stopping_; });
+        if (stopping_) {
+            return;
+        }
+        foldDue_ = false;
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
+}
+
+void KeyValueDatabase::stopFolding() {
+    if (!folder_.joinable()) {
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    foldWanted_.notify_one();
+    folder_.join();
+    stopping_ = false;
+    foldDue_ = false;
+}
+
+int KeyValueDatabase::waitForLock(void* data, int) {
+    auto* wait = static_cast<LockWait*>(data);
+    const auto now = std::chrono::steady_clock::now();
+    if (!wait->waiting) {
+        wait->waiting = true;
+        wait->start = now;
+        if (wait->limitMs >= LOGGED_WAIT_MS) {
+            logWarn("saved state '%s' is locked by another program; waiting up to %d ms for it",
+                    wait->path->c_str(), wait->limitMs);
+        }
+    }
+    if (now - wait->start >= std::chrono::milliseconds(wait->limitMs)) {
+        return 0;
+    }
+    sqlite3_sleep(2);
+    return 1;
+}
+
+KeyValueDatabase::OpenResult KeyValueDatabase::open(const std::string& path, int lockWaitMs) {
+    OpenResult result;
+    result.outcome = openFile(path, lockWaitMs, result);
+    if (result.outcome != Outcome::Opened) {
+        close();
+    }
+    if (lockWait_.waiting && lockWaitMs >= LOGGED_WAIT_MS && result.outcome == Outcome::Opened) {
+        const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - lockWait_.start);
+        logInfo("saved state '%s' was read after waiting %lld ms for the lock", path.c_str(),
+                static_cast<long long>(waited.count()));
+    }
+    return result;
+}
+
+KeyValueDatabase::Outcome KeyValueDatabase::openFile(const std::string& path, int lockWaitMs,
+                                                     OpenResult& result) {
+    close();
+    finishSalvage(path);
+    const bool holdsSave = holdsData(path);
+    const Step step = openWritable(path, lockWaitMs, result.rows, result.error);
+    if (step == Step::Damaged) {
+        return replaceDamaged(path, lockWaitMs, result);
+    }
+    return settle(step, path, holdsSave, result);
+}
+
+KeyValueDatabase::Step KeyValueDatabase::fail(int code, std::string& error) {
+    error = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+    Step step = Step::Failed;
+    switch (code & 0xff) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+        case SQLITE_FORMAT:
+            // A damaged file stays open until it has been read and moved aside.
+            return Step::Damaged;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            step = Step::Busy;
+            break;
+        case SQLITE_READONLY:
+            step = Step::ReadOnly;
+            break;
+        default:
+            break;
+    }
+    close();
+    return step;
+}
+
+KeyValueDatabase::Step KeyValueDatabase::openWritable(const std::string& path, int lockWaitMs,
+                                                      std::vector<Row>& rows, std::string& error) {
+    close();
+    rows.clear();
+    int rc = sqlite3_open_v2(path.c_str(), &db_,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        return fail(rc, error);
+    }
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        error = "the file is read-only";
+        close();
+        return Step::ReadOnly;
+    }
+    // Until the file has passed its checks, closing the connection leaves
+    // the file and its log exactly as they were found.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    lockWait_ = LockWait{&path, lockWaitMs, false, {}};
+    sqlite3_busy_handler(db_, &KeyValueDatabase::waitForLock, &lockWait_);
+    // The game holds its file for the session: a write then takes no lock
+    // calls, and the log's index lives in memory, so no shared-memory file
+    // has to be made (which fails on a full disk). Set before the first read.
+    if ((rc = execute(db_, "PRAGMA locking_mode=EXCLUSIVE")) != SQLITE_OK) {
+        return fail(rc, error);
+    }
+
+    // quick_check misses rows that their index does not list, which lose
+    // their keys to the next write.
+    std::string check;
+    if ((rc = execute(db_, "PRAGMA integrity_check(1)", &check)) != SQLITE_OK) {
+        return fail(rc, error);
+    }
+    if (check != "ok") {
+        error = "integrity check: " + check;
+        return Step::Damaged;
+    }
+    if ((rc = execute(db_, CREATE_SQL)) != SQLITE_OK) {
+        return fail(rc, error);
+    }
+    if ((rc = loadRows(db_, LOAD_SQL, rows)) != SQLITE_OK) {
+        // A table of another shape fails here with a plain error.
+        if ((rc & 0xff) == SQLITE_ERROR) {
+            error = sqlite3_errmsg(db_);
+            return Step::Damaged;
+        }
+        return fail(rc, error);
+    }
+    return prepareForWriting(error);
+}
+
+KeyValueDatabase::Step KeyValueDatabase::prepareForWriting(std::string& error) {
+    std::string mode;
+    int rc = execute(db_, "PRAGMA journal_mode=WAL", &mode);
+    if (rc != SQLITE_OK) {
+        return fail(rc, error);
+    }
+    if (mode != "wal") {
+        logWarn("saved state '%s': write-ahead log unavailable, using journal mode '%s'",
+                lockWait_.path->c_str(), mode.c_str());
+    }
+    for (const char* sql : SETUP_SQL) {
+        if ((rc = execute(db_, sql)) != SQLITE_OK) {
+            return fail(rc, error);
+        }
+    }
+    const std::pair<sqlite3_stmt**, const char*> statements[] = {
+        {&upsert_, UPSERT_SQL}, {&remove_, DELETE_SQL},   {&begin_, "BEGIN IMMEDIATE"},
+        {&commit_, "COMMIT"},   {&rollback_, "ROLLBACK"},
+    };
+    for (const auto& [statement, sql] : statements) {
+        if ((rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr)) !=
+            SQLITE_OK) {
+            return fail(rc, error);
+        }
+    }
+    // From here on a lock costs the frame at most a few milliseconds; the
+    // write is tried again at the next flush.
+    sqlite3_busy_timeout(db_, WRITE_LOCK_WAIT_MS);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    // Replaces SQLite's own folding, which would sync the disk inside a flush.
+    sqlite3_wal_hook(db_, &KeyValueDatabase::onCommit, this);
+    folder_ = std::thread([this] { foldLogWhenDue(); });
+    return Step::Done;
+}
+
+KeyValueDatabase::Outcome KeyValueDatabase::settle(Step step, const std::string& path, bool holdsSave,
+                                                   OpenResult& result) {
+    if (step == Step::Done) {
+        return Outcome::Opened;
+    }
+    close();
+    if (!holdsSave) {
+        return Outcome::NoFile;
+    }
+    if (step == Step::Failed && folderIsReadOnly(path)) {
+        step = Step::ReadOnly;
+    }
+    if (!readWithoutWriting(path, result.rows)) {
+        return Outcome::Unreadable;
+    }
+    return step == Step::ReadOnly ? Outcome::ReadOnly : Outcome::NotWritable;
+}
+
+KeyValueDatabase::Outcome KeyValueDatabase::replaceDamaged(const std::string& path, int lockWaitMs,
+                                                           OpenResult& result) {
+    const std::string damage = result.error;
+    std::vector<Row> salvaged;
+    const bool readable = db_ && loadRows(db_, SALVAGE_SQL, salvaged) == SQLITE_OK;
+    const std::string copy = path + SALVAGE_SUFFIX;
+    const bool copied = readable && writeFreshFile(copy, salvaged);
+    if (readable && !copied) {
+        // Set aside, the rows would be lost until the disk has room again.
+        close();
+        result.rows = std::move(salvaged);
+        result.error = "it is damaged (" + damage + ") and there is no room for a repaired copy";
+        return Outcome::NotWritable;
+    }
+    const std::string aside = moveAside(path);
+    close();
+    if (aside.empty()) {
+        removeFile(copy);
+        result.rows = std::move(salvaged);
+        result.error = "it is damaged (" + damage + ") and cannot be moved aside";
+        return readable ? Outcome::NotWritable : Outcome::Unreadable;
+    }
+    const bool repaired = copied && std::rename(copy.c_str(), path.c_str()) == 0;
+    if (repaired) {
+        logError("saved state '%s' is damaged (%s); kept as '%s', its %zu rows carried into a fresh file",
+                 path.c_str(), damage.c_str(), aside.c_str(), salvaged.size());
+    } else {
+        logError("saved state '%s' is damaged (%s); kept as '%s', starting with an empty store", path.c_str(),
+                 damage.c_str(), aside.c_str());
+    }
+    const Step step = openWritable(path, lockWaitMs, result.rows, result.error);
+    return settle(step == Step::Damaged ? Step::Failed : step, path, repaired, result);
+}
+
+int KeyValueDatabase::stepOnce(sqlite3_stmt* statement) {
+    const int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    return rc;
+}
+
+int KeyValueDatabase::bindAndStep(const Change& change) {
+    return bindRow(change.value ? upsert_ : remove_, *change.key, change.value);
+}
+
+KeyValueDatabase::WriteResult KeyValueDatabase::write(const std::vector<Change>& changes, std::string& error,
+                                                      bool wait) {
+    if (!db_) {
+        error = "the store is not open";
+        return WriteResult::Failed;
+    }
+    std::unique_lock<std::mutex> lock(mutex_, std::defer_lock);
+    if (wait) {
+        lock.lock();
+    } else if (!lock.try_lock()) {
+        return WriteResult::Deferred;
+    }
+    int rc = stepOnce(begin_);
+    for (size_t i = 0; rc == SQLITE_DONE && i < changes.size(); ++i) {
+        rc = bindAndStep(changes[i]);
+    }
+    if (rc == SQLITE_DONE) {
+        rc = stepOnce(commit_);
+    }
+    if (rc == SQLITE_DONE) {
+        return WriteResult::Written;
+    }
+    error = sqlite3_errmsg(db_);
+    if (!sqlite3_get_autocommit(db_)) {
+        stepOnce(rollback_);
+    }
+    switch (rc & 0xff) {
+        case SQLITE_FULL:
+            execute(db_, "PRAGMA wal_checkpoint(TRUNCATE)");
+            return WriteResult::NoSpace;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return WriteResult::Busy;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return WriteResult::Damaged;
+        default:
+            return WriteResult::Failed;
+    }
+}
+
+void KeyValueDatabase::truncateLog() {
+    if (db_) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        execute(db_, "PRAGMA wal_checkpoint(TRUNCATE)");
+    }
 }
 
 }  // namespace engine

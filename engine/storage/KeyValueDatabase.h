@@ -1,9 +1,26 @@
 #pragma once
 // The SQLite file behind the key-value store: table kv(key TEXT PRIMARY KEY,
-// value) in WAL mode. Opening checks the file and moves a damaged one aside;
-// writing applies a batch of changes in one transaction.
+// value) in WAL mode.
+//
+// Opening reads every row after `integrity_check`, waiting a while for a lock
+// that another program holds. The rows of a damaged file are carried into a
+// fresh one when they can all still be read; otherwise the damaged file is
+// renamed "<path>.broken-<epoch>" (with its -wal and -shm files) and a fresh,
+// empty one is created. A file that can be read but not written (a read-only
+// folder, a full disk) is read through a connection that writes nothing.
+//
+// The game holds the file for its session (exclusive locking): a write
+// applies a batch of changes in one transaction through statements prepared
+// once for the life of the connection, and takes no lock calls. Every 100
+// pages of log (about 400 KB) a worker thread folds the log into the file,
+// so that the frame never waits for the disk's sync; a write that comes
+// while it does so is put off to the next flush.
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -23,35 +40,80 @@ public:
     };
     using Row = std::pair<std::string, StoredValue>;
 
+    enum class Outcome {
+        Opened,       // rows read; open for writing
+        ReadOnly,     // rows read; the file or its folder is read-only
+        NotWritable,  // rows read; writing fails for now (disk full, I/O error)
+        Unreadable,   // the file is there but could not be read (locked, I/O error)
+        NoFile,       // there is no file and none can be created for now
+    };
+    struct OpenResult {
+        Outcome outcome = Outcome::NoFile;
+        // What the file holds: filled for Opened, ReadOnly and NotWritable.
+        std::vector<Row> rows;
+        // Why the file is not open for writing.
+        std::string error;
+    };
+
+    enum class WriteResult { Written, Deferred, Busy, NoSpace, Damaged, Failed };
+
+    // How long each operation waits for another program's lock once open.
+    static constexpr int WRITE_LOCK_WAIT_MS = 3;
+
     KeyValueDatabase() = default;
     KeyValueDatabase(const KeyValueDatabase&) = delete;
     KeyValueDatabase& operator=(const KeyValueDatabase&) = delete;
     ~KeyValueDatabase();
 
-    // Opens (or creates) the file and reads every row. A file that is no
-    // database or fails its checks is renamed to "<path>.broken-<epoch>"
-    // (with its -wal and -shm files) and a fresh one is created. False when
-    // no usable file could be opened (a folder that cannot be written...);
-    // `error` then tells why, and `rows` holds whatever was read before the
-    // failing step (nothing from a damaged file).
-    bool open(const std::string& path, std::vector<Row>& rows, std::string& error);
+    // `lockWaitMs`: how long reading waits for a lock held by another program.
+    OpenResult open(const std::string& path, int lockWaitMs);
     bool isOpen() const { return db_ != nullptr; }
     void close();
 
-    // All changes or none; false with `error` when the transaction failed.
-    bool write(const std::vector<Change>& changes, std::string& error);
+    // All changes or none; Deferred (nothing written) while the log is being
+    // folded into the file. A write that failed for lack of space also folds
+    // the log into the file and empties it, so that the next one can fit.
+    // `wait`: wait for the fold to end instead.
+    WriteResult write(const std::vector<Change>& changes, std::string& error, bool wait = false);
+    // Folds the write-ahead log into the file and truncates it to nothing.
+    void truncateLog();
 
 private:
-    enum class Outcome { Opened, Damaged, Unavailable };
+    enum class Step { Done, Damaged, ReadOnly, Busy, Failed };
+    struct LockWait {
+        const std::string* path = nullptr;
+        int limitMs = 0;
+        bool waiting = false;
+        std::chrono::steady_clock::time_point start;
+    };
 
-    Outcome tryOpen(const std::string& path, std::vector<Row>& rows, std::string& error);
-    bool loadRows(std::vector<Row>& rows);
-    bool bindAndStep(const Change& change);
-    std::string lastError() const;
+    Outcome openFile(const std::string& path, int lockWaitMs, OpenResult& result);
+    Step openWritable(const std::string& path, int lockWaitMs, std::vector<Row>& rows, std::string& error);
+    Step prepareForWriting(std::string& error);
+    Outcome settle(Step step, const std::string& path, bool holdsSave, OpenResult& result);
+    Outcome replaceDamaged(const std::string& path, int lockWaitMs, OpenResult& result);
+    Step fail(int code, std::string& error);
+    int stepOnce(sqlite3_stmt* statement);
+    int bindAndStep(const Change& change);
+    static int waitForLock(void* data, int attempt);
+    static int onCommit(void* data, sqlite3* db, const char* name, int pages);
+    void foldLogWhenDue();
+    void stopFolding();
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* remove_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    sqlite3_stmt* rollback_ = nullptr;
+    LockWait lockWait_;
+
+    // One user of the connection at a time: the game's thread or the folder.
+    std::mutex mutex_;
+    std::condition_variable foldWanted_;
+    std::thread folder_;
+    bool foldDue_ = false;
+    bool stopping_ = false;
 };
 
 }  // namespace engine

@@ -1,35 +1,31 @@
 #pragma once
-// One value of the key-value store as SQLite keeps it: INTEGER, REAL or TEXT.
-// Reads of another kind convert: numbers into each other (reals truncate),
-// text into numbers by decimal parse, anything into text as `sqlite3` prints it.
+// One value of the key-value store as SQLite keeps it: INTEGER, REAL, TEXT or
+// BLOB (the game writes no blobs; one found in the file is kept as it is).
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace engine {
 
 class StoredValue {
 public:
-    enum class Kind { Integer, Real, Text };
+    enum class Kind { Integer, Real, Text, Blob };
 
     static StoredValue ofInteger(int64_t value);
     static StoredValue ofReal(double value);
     static StoredValue ofText(std::string value);
+    static StoredValue ofBlob(std::string bytes);
 
     Kind getKind() const { return kind_; }
     int64_t integer() const { return integer_; }
     double real() const { return real_; }
+    // The text, or the bytes of a blob.
     const std::string& text() const { return text_; }
-
-    bool asBool() const;
-    // Nothing when the value holds no number (text without digits, NaN).
-    std::optional<int64_t> asInteger() const;
-    std::optional<double> asReal() const;
-    std::string asText() const;
 
     // The form the sqlite3 shell prints: digits, "6.0" / "1234.5", or the text.
     std::string describe() const;
+    // "an integer", "a real", "a text", "a blob": for log lines.
+    static const char* kindName(Kind kind);
 
     bool operator==(const StoredValue& other) const = default;
 

@@ -1,11 +1,13 @@
 #include "engine/storage/UserDefault.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
+#include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -19,6 +21,8 @@ namespace {
 UserDefault* gInstance = nullptr;
 
 const char* const DATABASE_NAME = "savedata.sqlite";
+// The launch waits this long for a file another program holds locked.
+constexpr int LAUNCH_LOCK_WAIT_MS = 3000;
 
 // A float keeps its shortest decimal form (0.1f is stored as 0.1, not
 // 0.100000001490116), which reads back as the same float.
@@ -37,37 +41,158 @@ int clampToInt(int64_t value) {
         std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+// A double beyond the float range would be undefined as a float.
+float narrowToFloat(double value) {
+    return std::isfinite(value) ? static_cast<float>(std::clamp<double>(value, -FLT_MAX, FLT_MAX))
+                                : static_cast<float>(value);
+}
+
+struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
+
+struct Entry {
+    StoredValue value;
+    // False for a key deleted in memory and not yet deleted from the file.
+    bool present = true;
+    bool dirty = false;
+    // A read of another type has been logged for the value held.
+    bool typeReported = false;
+};
+
+using Entries = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
+using Slot = Entries::value_type;
+using Kind = StoredValue::Kind;
+
 }  // namespace
 
 class UserDefault::Impl {
 public:
     explicit Impl(std::string databasePath) : path(std::move(databasePath)) {}
 
-    // Opens the file; memory rows written since (dirty) win over the file's.
-    bool openDatabase() {
-        std::vector<KeyValueDatabase::Row> rows;
-        std::string error;
-        const bool opened = database.open(path, rows, error);
-        // Rows read before a later step failed are still the player's state:
-        // serving defaults instead would let the game write them over it.
-        for (auto& [key, value] : rows) {
-            if (!dirty.count(key)) {
-                values.insert_or_assign(std::move(key), std::move(value));
-            }
+    void openAtLaunch() {
+        const KeyValueDatabase::OpenResult result = openDatabase(LAUNCH_LOCK_WAIT_MS);
+        const char* const file = path.c_str();
+        const char* const why = result.error.c_str();
+        switch (result.outcome) {
+            case KeyValueDatabase::Outcome::Opened:
+            case KeyValueDatabase::Outcome::ReadOnly:
+                break;
+            case KeyValueDatabase::Outcome::NotWritable:
+                logError(
+                    "saved state '%s' was read but cannot be written (%s); changes stay in memory and are "
+                    "written when it can be",
+                    file, why);
+                break;
+            case KeyValueDatabase::Outcome::Unreadable:
+                logError(
+                    "saved state '%s' cannot be read (%s); nothing is written to it until it can be read, "
+                    "and the game runs on defaults until then",
+                    file, why);
+                break;
+            case KeyValueDatabase::Outcome::NoFile:
+                logError("saved state '%s' cannot be opened (%s); changes stay in memory until it can", file,
+                         why);
+                break;
         }
-        if (!opened) {
-            logError("saved state '%s' cannot be opened (%s); changes stay in memory until it can",
-                     path.c_str(), error.c_str());
-        }
-        return opened;
     }
 
-    const StoredValue* find(const char* key) const {
+    KeyValueDatabase::OpenResult openDatabase(int lockWaitMs) {
+        KeyValueDatabase::OpenResult result = database.open(path, lockWaitMs);
+        switch (result.outcome) {
+            case KeyValueDatabase::Outcome::Opened:
+            case KeyValueDatabase::Outcome::NotWritable:
+                takeRows(result.rows);
+                break;
+            case KeyValueDatabase::Outcome::ReadOnly:
+                takeRows(result.rows);
+                readOnly = true;
+                logError(
+                    "saved state '%s' is read-only (%s); the game is played from it and changes stay in "
+                    "memory for this session",
+                    path.c_str(), result.error.c_str());
+                break;
+            case KeyValueDatabase::Outcome::Unreadable:
+                if (!readDone) {
+                    saveUnread = true;
+                }
+                break;
+            case KeyValueDatabase::Outcome::NoFile:
+                break;
+        }
+        return result;
+    }
+
+    // The first read takes the file as it is: changes made in memory before
+    // it were made on defaults, not on the player's state. Later reads (the
+    // file reopened after a failure) are brought up to what memory holds.
+    void takeRows(std::vector<KeyValueDatabase::Row>& rows) {
+        if (readDone) {
+            catchUp(rows);
+            return;
+        }
+        readDone = true;
+        saveUnread = false;
+        if (rows.empty()) {
+            return;
+        }
+        if (!dirty.empty()) {
+            logWarn(
+                "saved state '%s' could be read at last; %zu changes made before are dropped in favour of it",
+                path.c_str(), dirty.size());
+        }
+        entries.clear();
+        dirty.clear();
+        for (auto& [key, value] : rows) {
+            entries.try_emplace(std::move(key), Entry{std::move(value)});
+        }
+    }
+
+    void catchUp(const std::vector<KeyValueDatabase::Row>& rows) {
+        std::unordered_map<std::string_view, const StoredValue*> inFile;
+        for (const auto& [key, value] : rows) {
+            inFile.emplace(key, &value);
+        }
+        for (Slot& slot : entries) {
+            const auto it = inFile.find(slot.first);
+            if (slot.second.present && (it == inFile.end() || !(*it->second == slot.second.value))) {
+                markDirty(slot);
+            }
+        }
+    }
+
+    void markDirty(Slot& slot) {
+        if (!slot.second.dirty) {
+            slot.second.dirty = true;
+            dirty.push_back(&slot);
+        }
+    }
+
+    // The value of `key` when it is of one of the `kinds` a read of `wanted` accepts.
+    const StoredValue* find(const char* key, std::initializer_list<Kind> kinds, const char* wanted) {
+        Entry* entry = findEntry(key);
+        if (!entry) {
+            return nullptr;
+        }
+        const Kind kind = entry->value.getKind();
+        if (std::find(kinds.begin(), kinds.end(), kind) != kinds.end()) {
+            return &entry->value;
+        }
+        if (!entry->typeReported) {
+            entry->typeReported = true;
+            logWarn("saved state: '%s' holds %s where %s is read; the default is used", key,
+                    StoredValue::kindName(kind), wanted);
+        }
+        return nullptr;
+    }
+
+    Entry* findEntry(const char* key) {
         if (!key) {
             return nullptr;
         }
-        const auto it = values.find(key);
-        return it == values.end() ? nullptr : &it->second;
+        const auto it = entries.find(std::string_view(key));
+        return it == entries.end() || !it->second.present ? nullptr : &it->second;
     }
 
     void set(const char* key, StoredValue value) {
@@ -75,48 +200,98 @@ public:
             logWarn("saved state: write without a key ignored");
             return;
         }
-        std::string name(key);
-        dirty.insert(name);
-        values.insert_or_assign(std::move(name), std::move(value));
+        auto it = entries.find(std::string_view(key));
+        if (it == entries.end()) {
+            it = entries.emplace(key, Entry{}).first;
+        }
+        it->second.value = std::move(value);
+        it->second.present = true;
+        it->second.typeReported = false;
+        markDirty(*it);
     }
 
-    void flush() {
-        if (dirty.empty()) {
+    void remove(const char* key) {
+        if (!key) {
             return;
         }
-        if (!database.isOpen() && !openDatabase()) {
+        const auto it = entries.find(std::string_view(key));
+        if (it != entries.end() && it->second.present) {
+            it->second.present = false;
+            markDirty(*it);
+        }
+    }
+
+    // `wait`: wait for the log's fold instead of putting the write off.
+    void flush(bool wait) {
+        if (dirty.empty() || readOnly) {
             return;
         }
-        std::vector<KeyValueDatabase::Change> changes;
-        changes.reserve(dirty.size());
-        for (const std::string& key : dirty) {
-            changes.push_back({&key, find(key.c_str())});
+        if (!database.isOpen()) {
+            const KeyValueDatabase::OpenResult result = openDatabase(KeyValueDatabase::WRITE_LOCK_WAIT_MS);
+            if (!database.isOpen()) {
+                reportFailure(result.error.c_str());
+                return;
+            }
+            if (dirty.empty()) {
+                return;
+            }
+        }
+        changes.clear();
+        for (Slot* slot : dirty) {
+            changes.push_back({&slot->first, slot->second.present ? &slot->second.value : nullptr});
         }
         std::string error;
-        if (!database.write(changes, error)) {
-            // One line per run of failures, not one per tick.
-            if (!failing) {
-                logError("saved state '%s': flush failed (%s); %zu changes kept for the next flush",
-                         path.c_str(), error.c_str(), dirty.size());
+        const KeyValueDatabase::WriteResult written = database.write(changes, error, wait);
+        if (written == KeyValueDatabase::WriteResult::Deferred) {
+            return;
+        }
+        if (written != KeyValueDatabase::WriteResult::Written) {
+            if (written == KeyValueDatabase::WriteResult::Damaged ||
+                written == KeyValueDatabase::WriteResult::Failed) {
+                // Reopened, with its checks, at the next flush.
+                database.close();
             }
-            failing = true;
+            reportFailure(written == KeyValueDatabase::WriteResult::NoSpace ? "the disk is full"
+                                                                            : error.c_str());
             return;
         }
         if (failing) {
             logInfo("saved state '%s': flush succeeded again", path.c_str());
             failing = false;
         }
+        for (Slot* slot : dirty) {
+            slot->second.dirty = false;
+            if (!slot->second.present) {
+                entries.erase(entries.find(slot->first));
+            }
+        }
         dirty.clear();
         ++flushCount;
     }
 
+    // One line per run of failures, not one per tick.
+    void reportFailure(const char* why) {
+        if (!failing) {
+            logError(
+                "saved state '%s': flush failed (%s); %zu changes kept and tried again at the next flush",
+                path.c_str(), why, dirty.size());
+        }
+        failing = true;
+    }
+
     std::string path;
     KeyValueDatabase database;
-    std::unordered_map<std::string, StoredValue> values;
-    // Keys changed or deleted since the last successful flush.
-    std::unordered_set<std::string> dirty;
-    uint64_t flushCount = 0;
+    Entries entries;
+    // The entries changed or deleted since the last successful flush.
+    std::vector<Slot*> dirty;
+    std::vector<KeyValueDatabase::Change> changes;
+    // The file's rows have been read once.
+    bool readDone = false;
+    // A save file is there whose rows could not be read yet.
+    bool saveUnread = false;
+    bool readOnly = false;
     bool failing = false;
+    uint64_t flushCount = 0;
 };
 
 UserDefault* UserDefault::getInstance() {
@@ -125,7 +300,7 @@ UserDefault* UserDefault::getInstance() {
         files.createDirectories(files.getWritablePath());
         gInstance = new UserDefault();
         gInstance->impl_ = new Impl(files.getWritablePath() + DATABASE_NAME);
-        gInstance->impl_->openDatabase();
+        gInstance->impl_->openAtLaunch();
     }
     return gInstance;
 }
@@ -143,35 +318,40 @@ void UserDefault::destroyInstance() {
 }
 
 bool UserDefault::getBoolForKey(const char* key, bool defaultValue) {
-    const StoredValue* value = impl_->find(key);
-    return value ? value->asBool() : defaultValue;
+    const StoredValue* value = impl_->find(key, {Kind::Integer}, "a bool");
+    return value ? value->integer() != 0 : defaultValue;
 }
 
 int UserDefault::getIntegerForKey(const char* key, int defaultValue) {
-    const StoredValue* value = impl_->find(key);
-    const std::optional<int64_t> number = value ? value->asInteger() : std::nullopt;
-    return number ? clampToInt(*number) : defaultValue;
+    const StoredValue* value = impl_->find(key, {Kind::Integer}, "an int");
+    return value ? clampToInt(value->integer()) : defaultValue;
 }
 
 int64_t UserDefault::getInteger64ForKey(const char* key, int64_t defaultValue) {
-    const StoredValue* value = impl_->find(key);
-    return value ? value->asInteger().value_or(defaultValue) : defaultValue;
+    const StoredValue* value = impl_->find(key, {Kind::Integer}, "an int");
+    return value ? value->integer() : defaultValue;
 }
 
 float UserDefault::getFloatForKey(const char* key, float defaultValue) {
-    const StoredValue* value = impl_->find(key);
-    const std::optional<double> number = value ? value->asReal() : std::nullopt;
-    return number ? static_cast<float>(*number) : defaultValue;
+    const StoredValue* value = impl_->find(key, {Kind::Real, Kind::Integer}, "a float");
+    if (!value) {
+        return defaultValue;
+    }
+    return value->getKind() == Kind::Real ? narrowToFloat(value->real())
+                                          : static_cast<float>(value->integer());
 }
 
 double UserDefault::getDoubleForKey(const char* key, double defaultValue) {
-    const StoredValue* value = impl_->find(key);
-    return value ? value->asReal().value_or(defaultValue) : defaultValue;
+    const StoredValue* value = impl_->find(key, {Kind::Real, Kind::Integer}, "a double");
+    if (!value) {
+        return defaultValue;
+    }
+    return value->getKind() == Kind::Real ? value->real() : static_cast<double>(value->integer());
 }
 
 std::string UserDefault::getStringForKey(const char* key, const std::string& defaultValue) {
-    const StoredValue* value = impl_->find(key);
-    return value ? value->asText() : defaultValue;
+    const StoredValue* value = impl_->find(key, {Kind::Text}, "a string");
+    return value ? value->text() : defaultValue;
 }
 
 void UserDefault::setBoolForKey(const char* key, bool value) {
@@ -208,27 +388,36 @@ void UserDefault::setStringForKey(const char* key, const std::string& value) {
 }
 
 bool UserDefault::hasKey(const char* key) {
-    return impl_->find(key) != nullptr;
+    return impl_->findEntry(key) != nullptr;
 }
 
 void UserDefault::deleteValueForKey(const char* key) {
-    if (!key) {
-        return;
-    }
-    // While the file is out of reach its rows are unknown, so the delete must
-    // reach the file whether or not memory holds the key.
-    if (impl_->values.erase(key) > 0 || !impl_->database.isOpen()) {
-        impl_->dirty.insert(key);
-    }
+    impl_->remove(key);
 }
 
 void UserDefault::flush() {
-    impl_->flush();
+    impl_->flush(false);
+}
+
+void UserDefault::settle() {
+    impl_->flush(true);
+    impl_->database.truncateLog();
+}
+
+bool UserDefault::hasUnreadSave() const {
+    return impl_->saveUnread;
+}
+
+bool UserDefault::retryRead() {
+    if (impl_->saveUnread && !impl_->database.isOpen()) {
+        impl_->openDatabase(KeyValueDatabase::WRITE_LOCK_WAIT_MS);
+    }
+    return !impl_->saveUnread;
 }
 
 std::optional<std::string> UserDefault::describeValue(const char* key) {
-    const StoredValue* value = impl_->find(key);
-    return value ? std::optional<std::string>(value->describe()) : std::nullopt;
+    const Entry* entry = impl_->findEntry(key);
+    return entry ? std::optional<std::string>(entry->value.describe()) : std::nullopt;
 }
 
 uint64_t UserDefault::getFlushCount() const {

@@ -5,9 +5,23 @@
 //
 // Reads are served from memory. Writes change memory and mark the key dirty;
 // flush() writes every dirty key in one transaction (WAL, synchronous=NORMAL),
-// so a process killed at any moment keeps everything flushed before.
-// A database that cannot be opened or read is renamed aside to
-// "savedata.sqlite.broken-<epoch>" with a log line, and the store starts empty.
+// so a process killed at any moment keeps everything flushed before. A flush
+// that fails (a lock held by another program, a full disk) keeps its changes
+// for the next one and never holds the frame for more than a few ms.
+//
+// The launch waits a few seconds for a file that another program holds
+// locked. A file that still cannot be read is never written over: the store
+// serves defaults and reports hasUnreadSave(), and when a later flush (or
+// retryRead) can read the file, its values replace everything changed in
+// memory meanwhile.
+// A file that can be read but not written (a read-only folder) is played from
+// memory and left exactly as it is. A damaged file is set aside as
+// "savedata.sqlite.broken-<epoch>"; its rows are carried into the fresh file
+// when they can all still be read.
+//
+// Each typed read accepts the SQLite type its setter writes (an integer for
+// bool and int, a real or an integer for float and double, a text for
+// string); a value of another type reads as the default, with one log line.
 
 #include <cstdint>
 #include <optional>
@@ -40,6 +54,18 @@ public:
     void deleteValueForKey(const char* key);
 
     void flush();
+    // Writes every change still held (waiting for the log's fold rather than
+    // putting the write off), then folds the log into the file and empties
+    // it: for the trip to the background and the exit, where a moment's wait
+    // does not show.
+    void settle();
+    // True while a save file is there that could not be read yet: the values
+    // served are then defaults, not the player's.
+    bool hasUnreadSave() const;
+    // Tries again to read such a save (writing nothing); its values then
+    // replace everything changed in memory. True once it has been read. For
+    // the boundary between two operations, like a flush.
+    bool retryRead();
 
     // The stored value as `sqlite3` prints it (bools as 1/0, reals like 6.0);
     // nothing when the key was never written.

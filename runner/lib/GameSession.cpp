@@ -211,6 +211,8 @@ void GameSession::shutdown() {
     if (!launched_)
         return;
     launched_ = false;
+    // A last try for changes whose flush failed or was put off.
+    engine::UserDefault::getInstance()->settle();
     Director::getInstance()->reset();
     delete engine::Application::getInstance();
     engine::UserDefault::destroyInstance();

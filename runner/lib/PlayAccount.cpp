@@ -129,7 +129,7 @@ PlayAccount::Holdings PlayAccount::readHoldings() {
     auto* store = engine::UserDefault::getInstance();
     h.count = readCountDouble(*store, "current_count");
     h.rate = readCountDouble(*store, "fecundity");
-    h.taps = store->getInteger64ForKey("tap_count", 0);
+    h.taps = readCountInt64(*store, "tap_count");
     h.productionLevel = store->getIntegerForKey("fecundity_level", 1);
     h.tutorialOver = store->getBoolForKey("tutorial_end", false);
     for (int n = 1; n <= CLASS_COUNT; ++n) {

@@ -6,6 +6,8 @@
 #include "core/SavedKeys.h"
 #include "core/SettingsTable.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/ui/LayoutActionManager.h"
 #include "engine/ui/LayoutReader.h"
@@ -17,6 +19,7 @@ GameApp::GameApp() {
 }
 
 GameApp::~GameApp() {
+    engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
     engine::ui::LayoutReader::destroyInstance();
     engine::ui::LayoutActionManager::destroyInstance();
 }

@@ -9,8 +9,15 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
 #include "engine/storage/UserDefault.h"
 #include "platform/Plexon.h"
+
+namespace {
+
+const char* const READ_RETRY_KEY = "read_saved_state";
+
+}  // namespace
 
 bool GameApp::applicationDidFinishLaunching() {
     engine::Director* director = engine::Director::getInstance();
@@ -31,6 +38,18 @@ bool GameApp::applicationDidFinishLaunching() {
     if (store->getBoolForKey("tutorial_end", false)) {
         localNotificationCancel();
         setRaidData();
+    }
+    if (store->hasUnreadSave()) {
+        // Flushes read it too, but only after a write; the first scenes may
+        // write nothing for a while.
+        director->getScheduler()->schedule(
+            [this, store](float) {
+                if (store->retryRead()) {
+                    engine::logInfo("GameApp: the saved state has been read");
+                    engine::Director::getInstance()->getScheduler()->unschedule(this, READ_RETRY_KEY);
+                }
+            },
+            this, READ_RETRY_KEY, 1.0f);
     }
 
     view->setDesignResolutionSize(DESIGN_WIDTH, DESIGN_HEIGHT, designPolicyForFrame(frameSize));

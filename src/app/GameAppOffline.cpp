@@ -180,6 +180,9 @@ void GameApp::applicationDidEnterBackground() {
         store->setIntegerForKey(SavedKeys::guestNoticeTime(i).c_str(), sum);
         store->flush();
     }
+    // Away from the screen a moment's wait does not show: whatever a flush
+    // could not write is written now, and the log is folded into the file.
+    store->settle();
 }
 
 void GameApp::localNotificationCancel() {

@@ -4,6 +4,7 @@
 #include "core/GameTypes.h"
 #include "core/SavedKeys.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/storage/UserDefault.h"
 
 void GameApp::initGameData() {
@@ -17,6 +18,12 @@ void GameApp::initGameData() {
     store->flush();
 
     if (store->getBoolForKey("tutorial_end", false)) {
+        return;
+    }
+    // A save that is there but could not be read yet holds the player's
+    // progress; "tutorial_end" read from defaults must not start it over.
+    if (store->hasUnreadSave()) {
+        engine::logWarn("GameApp: the saved state could not be read; the progress is not reset");
         return;
     }
     store->setBoolForKey("show_opening_talk", false);

@@ -83,9 +83,14 @@ read -r click_x click_y < <(awk '$1 == "tapButton" && $2 == "at" { printf "%d %d
   "$work/seed.log")
 [ -n "${click_y:-}" ] || fail "the headless run did not locate the tap target: $(cat "$work/seed.log")"
 
+# While it runs the game holds its save for itself, so the count is read from a
+# copy of the file and its write-ahead log (SQLite replays the log's whole
+# frames when it opens the copy; a read torn by a write in progress is retried).
 saved_taps() {
-  sqlite3 -cmd ".timeout 2000" "$work/data/savedata.sqlite" \
-    "select value from kv where key='tap_count'" 2>/dev/null
+  rm -rf "$work/copy" && mkdir -p "$work/copy"
+  cp "$work/data/savedata.sqlite" "$work/copy/" 2>/dev/null || return 0
+  cp "$work/data/savedata.sqlite-wal" "$work/copy/" 2>/dev/null
+  sqlite3 "$work/copy/savedata.sqlite" "select value from kv where key='tap_count'" 2>/dev/null
 }
 # The saved count once no click is still on its way (two reads a second apart agree).
 settled_taps() {

@@ -20,14 +20,19 @@ namespace {
 using UserDefaultDurability = StoreFixture;
 
 // Runs in the child: continues the numbering found in the file, and reports
-// each number to the parent only after its flush returned.
+// each number to the parent only after a flush wrote it (one put off while
+// the log is folded into the file is written by the next).
 [[noreturn]] void writeNumbersForever(int reportFd) {
     alarm(60);  // never outlive a parent that stopped watching
     engine::UserDefault* store = engine::UserDefault::getInstance();
     for (int64_t i = store->getInteger64ForKey("n", 0) + 1;; ++i) {
         store->setInteger64ForKey("n", i);
         store->setStringForKey("s", std::to_string(i));
+        const uint64_t before = store->getFlushCount();
         store->flush();
+        if (store->getFlushCount() == before) {
+            continue;
+        }
         if (write(reportFd, &i, sizeof i) != static_cast<ssize_t>(sizeof i)) {
             _exit(1);
         }

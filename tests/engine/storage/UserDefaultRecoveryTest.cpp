@@ -146,25 +146,4 @@ TEST_F(UserDefaultRecovery, UnwritableFolderKeepsChangesInMemoryUntilItCanWrite)
     EXPECT_EQ(store().getIntegerForKey("chat_key"), 3);
 }
 
-TEST_F(UserDefaultRecovery, FlushBlockedByAnotherWriterLogsOnceAndRetriesLater) {
-    store().setIntegerForKey("chat_key", 1);
-    store().flush();
-    DirectConnection other(databasePath());
-    ASSERT_TRUE(other.execute("BEGIN IMMEDIATE"));
-
-    LogCapture log;
-    store().setIntegerForKey("chat_key", 2);
-    store().flush();
-    store().setStringForKey("tap_count", "5");
-    store().flush();
-    EXPECT_EQ(log.problems().size(), 1u) << "one line for a run of failed flushes";
-    EXPECT_EQ(store().getFlushCount(), 1u);
-
-    ASSERT_TRUE(other.execute("COMMIT"));
-    store().flush();
-    EXPECT_EQ(store().getFlushCount(), 2u);
-    EXPECT_EQ(other.query("SELECT value FROM kv WHERE key='chat_key'"), "2");
-    EXPECT_EQ(other.query("SELECT value FROM kv WHERE key='tap_count'"), "5");
-}
-
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -87,6 +88,10 @@ TEST_F(UserDefaultValues, FileHoldsSqliteTypesAndDescribeMatchesTheShell) {
         c.write(c.key);
     }
     store().flush();
+    for (const Case& c : cases) {
+        EXPECT_EQ(store().describeValue(c.key).value_or("<none>"), c.shown) << c.key;
+    }
+    reopen();  // the game holds its file while it runs
 
     DirectConnection shell(databasePath());
     for (const Case& c : cases) {
@@ -94,7 +99,6 @@ TEST_F(UserDefaultValues, FileHoldsSqliteTypesAndDescribeMatchesTheShell) {
         const std::string where = " FROM kv WHERE key='" + std::string(c.key) + "'";
         EXPECT_EQ(shell.query("SELECT typeof(value)" + where), c.type);
         EXPECT_EQ(shell.query("SELECT value" + where), c.shown);
-        EXPECT_EQ(store().describeValue(c.key).value_or("<none>"), c.shown);
     }
 }
 
@@ -110,28 +114,64 @@ TEST_F(UserDefaultValues, EpochSecondsPast2038Survive) {
     EXPECT_EQ(store().getIntegerForKey("background_time"), INT32_MAX) << "a 32-bit read clamps, never wraps";
 }
 
-TEST_F(UserDefaultValues, ReadsOfAnotherTypeConvert) {
-    store().setIntegerForKey("int", 7);
-    store().setDoubleForKey("real", -2.9);
-    store().setStringForKey("six_decimals", "1234.500000");
-    store().setStringForKey("digits", " 42");
-    store().setStringForKey("words", "abc");
-    store().setStringForKey("zero_text", "0.000000");
-    store().setBoolForKey("flag", true);
+TEST_F(UserDefaultValues, ValueOfAnotherSqliteTypeReadsAsTheDefaultWithOneLogLine) {
+    {
+        DirectConnection shell(databasePath());
+        ASSERT_TRUE(shell.execute(
+            "CREATE TABLE kv(key TEXT PRIMARY KEY, value);"
+            "INSERT INTO kv VALUES('class01_count', '12'), ('tutorial_end', 'true'), ('roulette_mag', 'inf'),"
+            "('current_count', 1234), ('raid_count', 2.5), ('flower_guest_pos0', x'00ff'),"
+            "('guest_now', NULL), ('fecundity_level', 3), ('roulette_sec', 7.0), ('flower_guest_pos1', "
+            "1e300);"));
+    }
+    LogCapture log;
+    struct Case {
+        const char* key;
+        std::string (*read)(const char*);
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"class01_count", [](const char* k) { return std::to_string(store().getIntegerForKey(k, -7)); },
+         "-7"},
+        {"tutorial_end", [](const char* k) { return std::to_string(store().getBoolForKey(k, false)); }, "0"},
+        {"roulette_mag", [](const char* k) { return std::to_string(store().getDoubleForKey(k, 1.0)); },
+         "1.000000"},
+        {"current_count", [](const char* k) { return store().getStringForKey(k, "0"); }, "0"},
+        {"raid_count", [](const char* k) { return std::to_string(store().getInteger64ForKey(k, -1)); }, "-1"},
+        {"flower_guest_pos0", [](const char* k) { return std::to_string(store().getFloatForKey(k, 0.5f)); },
+         "0.500000"},
+        {"guest_now", [](const char* k) { return std::to_string(store().getBoolForKey(k, true)); }, "1"},
+        // The types each setter writes, and integers read as reals.
+        {"fecundity_level", [](const char* k) { return std::to_string(store().getIntegerForKey(k, 1)); },
+         "3"},
+        {"fecundity_level", [](const char* k) { return std::to_string(store().getDoubleForKey(k, 1.0)); },
+         "3.000000"},
+        {"roulette_sec", [](const char* k) { return std::to_string(store().getFloatForKey(k, 0.0f)); },
+         "7.000000"},
+        {"flower_guest_pos1",
+         [](const char* k) { return std::to_string(store().getFloatForKey(k) == FLT_MAX); }, "1"},
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.key);
+            EXPECT_EQ(c.read(c.key), c.expected);
+        }
+    }
+    const std::vector<std::string> problems = log.problems();
+    ASSERT_EQ(problems.size(), 7u)
+        << "one line per key of the wrong type (and one for the NULL), not per read";
+    EXPECT_NE(problems[1].find("'class01_count' holds a text where an int is read"), std::string::npos)
+        << problems[1];
+
+    store().setIntegerForKey("class01_count", 13);
+    EXPECT_EQ(store().getIntegerForKey("class01_count"), 13) << "a value written by the game reads as it is";
     store().flush();
     reopen();
-
-    EXPECT_EQ(store().getFloatForKey("int"), 7.0f);
-    EXPECT_EQ(store().getStringForKey("int"), "7");
-    EXPECT_EQ(store().getIntegerForKey("real"), -2) << "reals truncate";
-    EXPECT_EQ(store().getStringForKey("real"), "-2.9");
-    EXPECT_EQ(store().getIntegerForKey("six_decimals"), 1234);
-    EXPECT_EQ(store().getDoubleForKey("six_decimals"), 1234.5);
-    EXPECT_EQ(store().getIntegerForKey("digits"), 42);
-    EXPECT_EQ(store().getIntegerForKey("words", -5), -5) << "text without a number gives the default";
-    EXPECT_TRUE(store().getBoolForKey("words"));
-    EXPECT_FALSE(store().getBoolForKey("zero_text", true));
-    EXPECT_EQ(store().getIntegerForKey("flag"), 1);
+    EXPECT_EQ(
+        DirectConnection(databasePath()).query("SELECT typeof(value) FROM kv WHERE key='flower_guest_pos0'"),
+        "blob")
+        << "a value the game does not change stays as it was";
+    EXPECT_EQ(store().getIntegerForKey("class01_count"), 13);
 }
 
 TEST_F(UserDefaultValues, DeletedKeyLeavesTheFileAtTheNextFlush) {
@@ -140,11 +180,13 @@ TEST_F(UserDefaultValues, DeletedKeyLeavesTheFileAtTheNextFlush) {
     store().flush();
     store().deleteValueForKey("chat_key");
     EXPECT_FALSE(store().hasKey("chat_key"));
-    EXPECT_EQ(DirectConnection(databasePath()).query("SELECT value FROM kv WHERE key='chat_key'"), "3");
+    reopen();
+    EXPECT_EQ(store().getIntegerForKey("chat_key", -1), 3) << "an unflushed delete leaves the file as it was";
+    store().deleteValueForKey("chat_key");
     store().flush();
+    reopen();
 
     EXPECT_EQ(DirectConnection(databasePath()).query("SELECT count(*) FROM kv WHERE key='chat_key'"), "0");
-    reopen();
     EXPECT_EQ(store().getIntegerForKey("chat_key", -1), -1);
     EXPECT_EQ(store().getIntegerForKey("flower_exp"), 4);
 }
@@ -153,18 +195,18 @@ TEST_F(UserDefaultValues, FlushWithNothingChangedDoesNotTouchTheFile) {
     store().setStringForKey("current_count", "5");
     store().flush();
     EXPECT_EQ(store().getFlushCount(), 1u);
-    const std::string wal = databasePath() + "-wal";
-    const auto walSize = std::filesystem::file_size(wal);
-    DirectConnection shell(databasePath());
-    const std::string version = shell.query("PRAGMA data_version");
+    const std::string wal = "savedata.sqlite-wal";
+    const std::string walBefore = folder.read(wal);
+    const std::string fileBefore = folder.read("savedata.sqlite");
+    ASSERT_FALSE(walBefore.empty());
 
     store().flush();
     store().getStringForKey("current_count");
     store().flush();
 
     EXPECT_EQ(store().getFlushCount(), 1u);
-    EXPECT_EQ(std::filesystem::file_size(wal), walSize);
-    EXPECT_EQ(shell.query("PRAGMA data_version"), version) << "no other connection committed";
+    EXPECT_TRUE(folder.read(wal) == walBefore) << "nothing was added to the log";
+    EXPECT_TRUE(folder.read("savedata.sqlite") == fileBefore);
 }
 
 TEST_F(UserDefaultValues, NullKeysAreIgnored) {
@@ -181,6 +223,7 @@ TEST_F(UserDefaultValues, StoreLivesInTheWritableFolderInWalMode) {
     EXPECT_EQ(store().getDatabasePath(), databasePath());
     store().setIntegerForKey("chat_key", 1);
     store().flush();
+    reopen();
     DirectConnection shell(databasePath());
     EXPECT_EQ(shell.query("PRAGMA journal_mode"), "wal");
     EXPECT_EQ(shell.query("SELECT sql FROM sqlite_master WHERE name='kv'"),

@@ -12,6 +12,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
 #include "engine/storage/UserDefault.h"
+#include "tests/engine/storage/LockHolder.h"
 
 namespace {
 
@@ -57,6 +58,33 @@ TEST(Launch, ProgressSurvivesARestartOnlyAfterTheTutorial) {
     EXPECT_EQ(savedOr(game, "class01_count"), "3");
     EXPECT_EQ(savedOr(game, "play_bgm_id"), "0");
     EXPECT_EQ(savedOr(game, "game_start_time"), "1798761600") << "the first launch's time is kept";
+}
+
+TEST(Launch, SaveThatCannotBeReadAtLaunchKeepsEveryProgressKey) {
+    GameHarness game;
+    game.launch();
+    game.store().setBoolForKey("tutorial_end", true);
+    game.store().setIntegerForKey("class01_count", 12);
+    game.store().setStringForKey("current_count", "500");
+    game.store().setStringForKey("tap_count", "40");
+    game.store().flush();
+    game.stop();
+    {
+        // Another program holds the file past the launch's wait.
+        testing_support::LockHolder other(game.dataDir() + "/savedata.sqlite");
+        game.launch();
+        EXPECT_TRUE(game.store().hasUnreadSave());
+        game.advance(1.0);
+    }
+    game.advance(1.5);
+    EXPECT_FALSE(game.store().hasUnreadSave()) << "the file is read within a second of being free";
+    EXPECT_EQ(savedOr(game, "class01_count"), "12");
+    EXPECT_EQ(savedOr(game, "tap_count"), "40");
+    EXPECT_EQ(savedOr(game, "tutorial_end"), "1");
+    EXPECT_GE(std::stod(game.store().getStringForKey("current_count", "0")), 500.0);
+    game.restart();
+    EXPECT_EQ(savedOr(game, "class01_count"), "12") << "the file kept the player's progress";
+    EXPECT_EQ(savedOr(game, "tap_count"), "40");
 }
 
 TEST(Launch, DesignResolutionFollowsTheScreenShape) {
