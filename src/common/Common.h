@@ -348,7 +348,7 @@ public:
     // and the end (or cancel) of the touch.
     void onFlowerGuestSwipeMoved(int slot, engine::ui::Widget* button);
     void onFlowerGuestSwipeEnded(int slot);
-    // Moves the flower gauge on; does nothing until the flower gauge exists.
+    // Moves the flower gauge on; on a scene without the gauge the experience waits.
     void updateFlowerGauge();
     // --- end of home guests and flower guests
 

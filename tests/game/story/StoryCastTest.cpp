@@ -2,8 +2,8 @@
 // of one side enters, leaves or replaces the figure standing there.
 
 #include "StoryFixture.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/armature/Armature.h"
+#include "engine/render/SpriteFrameCache.h"
 
 namespace {
 
