@@ -21,6 +21,9 @@ public:
 
 private:
     std::vector<Ref*> objects_;
+    // The list drained by the last clear, kept for its capacity: a frame that
+    // pools a few objects then grows no list.
+    std::vector<Ref*> spare_;
 };
 
 }  // namespace engine

@@ -35,11 +35,16 @@ void AutoreleasePool::addObject(Ref* object) {
 }
 
 void AutoreleasePool::clear() {
-    std::vector<Ref*> releasing;
+    // A release that clears the pool again finds no spare and uses a new list.
+    std::vector<Ref*> releasing = std::move(spare_);
+    spare_.clear();
+    releasing.clear();
     releasing.swap(objects_);
     for (Ref* object : releasing) {
         object->release();
     }
+    releasing.clear();
+    spare_ = std::move(releasing);
 }
 
 bool AutoreleasePool::contains(const Ref* object) const {

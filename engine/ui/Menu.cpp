@@ -44,8 +44,9 @@ bool Menu::init(const std::vector<MenuItem*>& items) {
 
 void Menu::onEnter() {
     Node::onEnter();
-    touchListener_.registerFor<Menu>(
-        this, {&Menu::onTouchBegan, &Menu::onTouchMoved, &Menu::onTouchEnded, &Menu::onTouchCancelled}, true);
+    touchListener_
+        .registerFor<&Menu::onTouchBegan, &Menu::onTouchMoved, &Menu::onTouchEnded, &Menu::onTouchCancelled>(
+            this, true);
 }
 
 void Menu::onExit() {

@@ -25,34 +25,30 @@ bool isInsideClippingAncestors(const Node* node, const Vec2& worldPoint);
 
 class OwnedTouchListener {
 public:
-    template <typename Owner>
-    struct Hooks {
-        bool (Owner::*began)(Touch*, Event*);
-        void (Owner::*moved)(Touch*, Event*);
-        void (Owner::*ended)(Touch*, Event*);
-        void (Owner::*cancelled)(Touch*, Event*);
-    };
-
-    // Registers the listener for `owner` with scene-graph priority (made on first use).
-    template <typename Owner>
-    void registerFor(Owner* owner, const Hooks<Owner>& hooks, bool swallow) {
+    // Registers the listener for `owner` with scene-graph priority (made on
+    // first use); the four hooks are the owner's members for each phase. The
+    // hooks are template arguments so that each callback holds the owner
+    // alone: small enough for std::function to keep in place, so that the
+    // dispatcher's copy of it for every move of a finger allocates nothing.
+    template <auto Began, auto Moved, auto Ended, auto Cancelled, typename Owner>
+    void registerFor(Owner* owner, bool swallow) {
         if (!listener_) {
             listener_ = EventListenerTouchOneByOne::create();
-            listener_->onTouchBegan = [owner, hooks](Touch* touch, Event* event) {
+            listener_->onTouchBegan = [owner](Touch* touch, Event* event) {
                 RefPtr<Owner> keep(owner);
-                return (owner->*hooks.began)(touch, event);
+                return (owner->*Began)(touch, event);
             };
-            listener_->onTouchMoved = [owner, hooks](Touch* touch, Event* event) {
+            listener_->onTouchMoved = [owner](Touch* touch, Event* event) {
                 RefPtr<Owner> keep(owner);
-                (owner->*hooks.moved)(touch, event);
+                (owner->*Moved)(touch, event);
             };
-            listener_->onTouchEnded = [owner, hooks](Touch* touch, Event* event) {
+            listener_->onTouchEnded = [owner](Touch* touch, Event* event) {
                 RefPtr<Owner> keep(owner);
-                (owner->*hooks.ended)(touch, event);
+                (owner->*Ended)(touch, event);
             };
-            listener_->onTouchCancelled = [owner, hooks](Touch* touch, Event* event) {
+            listener_->onTouchCancelled = [owner](Touch* touch, Event* event) {
                 RefPtr<Owner> keep(owner);
-                (owner->*hooks.cancelled)(touch, event);
+                (owner->*Cancelled)(touch, event);
             };
         }
         listener_->setSwallowTouches(swallow);

@@ -86,10 +86,8 @@ void Widget::onExit() {
 }
 
 void Widget::registerTouchListener() {
-    touchListener_.registerFor<Widget>(
-        this,
-        {&Widget::onTouchBegan, &Widget::onTouchMoved, &Widget::onTouchEnded, &Widget::onTouchCancelled},
-        swallowTouches_);
+    touchListener_.registerFor<&Widget::onTouchBegan, &Widget::onTouchMoved, &Widget::onTouchEnded,
+                               &Widget::onTouchCancelled>(this, swallowTouches_);
 }
 
 void Widget::unregisterTouchListener() {

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/GameTypes.h"
 #include "engine/base/Ref.h"
@@ -247,6 +248,9 @@ public:
 
     // --- numbers and labels (CommonFormat.cpp) --------------------------------
     static std::string numberFormat(int64_t n, const std::string& unit);
+    // numberFormat's text written over `text`, whose capacity is reused (the
+    // header rewrites its texts on every count tick).
+    static void writeNumberFormat(int64_t n, std::string_view unit, std::string& text);
     static std::string numberFormatDouble(long double x, const std::string& unit);
     static std::string numberFormatMeisu(int64_t n, const std::string& unit);
     static engine::Label* createWithFont(const std::string& text, const std::string& fontFile, int size);
@@ -506,6 +510,11 @@ public:
     bool rouletteMoviePending = false;
     bool bgmRestorePending = false;
     int savedBgmId = 0;
+
+    // The count tick's texts, kept so that formatting them reuses their storage.
+    std::string tickCountText;
+    std::string headerCountText;
+    std::string headerRateText;
 
     engine::ValueMap classSettings;
     int pendingScenarioId = 0;

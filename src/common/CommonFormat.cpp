@@ -1,9 +1,11 @@
 // The texts of every number the player sees, and the one label factory.
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "common/Common.h"
 #include "common/CountArithmetic.h"
@@ -13,17 +15,15 @@
 
 namespace {
 
-// "1234567" -> "1,234,567": the leading group as it stands, every further
-// group of three keeps its zeros.
-std::string groupDigits(const std::string& digits) {
-    std::string grouped;
+// "1234567" -> "1,234,567" appended to `text`: the leading group as it
+// stands, every further group of three keeps its zeros.
+void appendGroupedDigits(std::string_view digits, std::string& text) {
     const size_t lead = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
-    grouped.append(digits, 0, lead);
+    text.append(digits.substr(0, lead));
     for (size_t i = lead; i < digits.size(); i += 3) {
-        grouped += ',';
-        grouped.append(digits, i, 3);
+        text += ',';
+        text.append(digits.substr(i, 3));
     }
-    return grouped;
 }
 
 const char* const MYRIAD_NAMES[] = {"",   "万",     "億",     "兆",     "京",       "垓",
@@ -33,13 +33,25 @@ const char* const MYRIAD_NAMES[] = {"",   "万",     "億",     "兆",     "京"
 }  // namespace
 
 std::string Common::numberFormat(int64_t n, const std::string& unit) {
-    const std::string digits = std::to_string(n);
+    std::string text;
+    writeNumberFormat(n, unit, text);
+    return text;
+}
+
+void Common::writeNumberFormat(int64_t n, std::string_view unit, std::string& text) {
+    char digits[24];
+    const std::string_view written(
+        digits, static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, n).ptr - digits));
+    text.clear();
     if (n < 1000) {
-        return digits + unit;
+        text.append(written);
+    } else {
+        appendGroupedDigits(written, text);
+        // A blank goes before the unit even when the unit is empty: the
+        // header's rate text is laid out with it.
+        text += ' ';
     }
-    // A blank goes before the unit even when the unit is empty: the header's
-    // rate text is laid out with it.
-    return groupDigits(digits) + " " + unit;
+    text.append(unit);
 }
 
 std::string Common::numberFormatDouble(long double x, const std::string& unit) {
@@ -62,7 +74,9 @@ std::string Common::numberFormatDouble(long double x, const std::string& unit) {
     // Rounded once, as text, so that a fraction rounding up carries into the
     // integer part (1234.96 -> 1,235.0).
     const size_t point = std::min(text.find('.'), text.size());
-    return groupDigits(text.substr(0, point)) + text.substr(point) + " " + unit;
+    std::string grouped;
+    appendGroupedDigits(std::string_view(text).substr(0, point), grouped);
+    return grouped.append(text, point) + " " + unit;
 }
 
 std::string Common::numberFormatMeisu(int64_t n, const std::string& unit) {

@@ -34,10 +34,15 @@ float rateLabelScale() {
     return static_cast<float>(RATE_FONT_SIZE) / BITMAP_FONT_SIZE;
 }
 
-std::string rateText(int64_t rate) {
+// The boost pulse's timer; a named string so that asking for it every tick
+// builds no key.
+const std::string PULSE_TIMER = "fecundityLabelScalAnimation";
+
+void writeRateText(int64_t rate, std::string& text) {
     // Both forms end up with three blanks before the unit: numberFormat puts
     // one before its (empty) unit from 1000 on.
-    return Common::numberFormat(rate, "") + (rate < 1000 ? "   /sec." : "  /sec.");
+    Common::writeNumberFormat(rate, "", text);
+    text += rate < 1000 ? "   /sec." : "  /sec.";
 }
 
 float scaledWidth(const engine::Node* node) {
@@ -125,11 +130,13 @@ void Common::placeHeaderLabels() {
     const float w = header->getContentSize().width;
 
     const int64_t count = readCountInt64(*keyValueStore, "current_count");
-    countLabel->setString(numberFormat(count, ""));
+    writeNumberFormat(count, "", headerCountText);
+    countLabel->setString(headerCountText);
     countIcon->setPositionX(w / 2 + scaledWidth(countLabel) / 2 + (count < 1000 ? 15 : 10));
 
     const int64_t rate = readCountInt64(*keyValueStore, "fecundity");
-    rateLabel->setString(rateText(rate));
+    writeRateText(rate, headerRateText);
+    rateLabel->setString(headerRateText);
     rateIcon->setPositionX(w / 2 + scaledWidth(rateLabel) / 2 - 81.25f * rateIcon->getScale());
 }
 
@@ -149,13 +156,16 @@ void Common::updateNaviBarLabel(float dt) {
     }
     const double total = readCountDouble(*keyValueStore, "total_count");
     if (n > readCountDouble(*keyValueStore, "highest_count")) {
-        keyValueStore->setStringForKey("highest_count", sixDecimalText(n));
+        writeSixDecimalText(n, tickCountText);
+        keyValueStore->setStringForKey("highest_count", tickCountText);
         if (manager->sceneId == SceneId::Record) {
             center->postNotification("update_highest_status");
         }
     }
-    keyValueStore->setStringForKey("current_count", sixDecimalText(n));
-    keyValueStore->setStringForKey("total_count", sixDecimalText(addCounts(total, increment)));
+    writeSixDecimalText(n, tickCountText);
+    keyValueStore->setStringForKey("current_count", tickCountText);
+    writeSixDecimalText(addCounts(total, increment), tickCountText);
+    keyValueStore->setStringForKey("total_count", tickCountText);
     keyValueStore->flush();
 
     placeHeaderLabels();
@@ -166,11 +176,11 @@ void Common::updateNaviBarLabel(float dt) {
         keyValueStore->getBoolForKey("is_roulette_boost", false)) {
         rateLabel->setColor(BOOST_COLOUR);
         rateIcon->setColor(BOOST_COLOUR);
-        schedule([this](float step) { fecundityLabelScalAnimation(step); }, "fecundityLabelScalAnimation",
-                 0.5f, REPEAT_FOREVER, 0.5f);
+        schedule([this](float step) { fecundityLabelScalAnimation(step); }, PULSE_TIMER, 0.5f, REPEAT_FOREVER,
+                 0.5f);
     } else {
-        if (isScheduled("fecundityLabelScalAnimation")) {
-            unschedule("fecundityLabelScalAnimation");
+        if (isScheduled(PULSE_TIMER)) {
+            unschedule(PULSE_TIMER);
             rateLabel->runAction(engine::ScaleTo::create(PULSE_STEP_SECONDS, rateLabelScale()));
             rateIcon->runAction(engine::ScaleTo::create(PULSE_STEP_SECONDS, RATE_ICON_SCALE));
         }

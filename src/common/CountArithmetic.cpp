@@ -45,10 +45,23 @@ int64_t countToInt64(double x) {
 }
 
 std::string sixDecimalText(double value) {
-    const long double wide = value;
-    std::string text(static_cast<size_t>(std::snprintf(nullptr, 0, "%Lf", wide)), '\0');
-    std::snprintf(text.data(), text.size() + 1, "%Lf", wide);
+    std::string text;
+    writeSixDecimalText(value, text);
     return text;
+}
+
+void writeSixDecimalText(double value, std::string& text) {
+    const long double wide = value;
+    // Every count below the ceiling fits; a larger double (thousands of
+    // digits) is sized by a first pass.
+    char buffer[64];
+    const int length = std::snprintf(buffer, sizeof buffer, "%Lf", wide);
+    if (length >= 0 && static_cast<size_t>(length) < sizeof buffer) {
+        text.assign(buffer, static_cast<size_t>(length));
+        return;
+    }
+    text.resize(static_cast<size_t>(std::snprintf(nullptr, 0, "%Lf", wide)));
+    std::snprintf(text.data(), text.size() + 1, "%Lf", wide);
 }
 
 double readCountDouble(engine::UserDefault& store, const char* key) {

@@ -28,6 +28,9 @@ int64_t countToInt64(double x);
 
 // The six-decimal text the store holds ("%Lf" of the value).
 std::string sixDecimalText(double value);
+// The same text written over `text`, whose capacity is reused: the count tick
+// formats three counts twenty times a second.
+void writeSixDecimalText(double value, std::string& text);
 
 // The saved text as a double (the standard text-to-double conversion); a text
 // that is not a finite number is logged and read as 0, so a damaged value

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <limits>
+#include <string>
 
 #include "CommonFixture.h"
 #include "engine/files/FileUtils.h"
@@ -24,8 +25,13 @@ TEST(NumberFormat, GroupsDigitsAndPutsABlankBeforeTheUnitFromOneThousand) {
         {1234567, "", "1,234,567 "},
         {INT64_MAX, "", "9,223,372,036,854,775,807 "},
     };
+    // The header writes each text over the last one: nothing of a longer
+    // earlier text may remain.
+    std::string written = "a text longer than every case here";
     for (const Case& c : cases) {
         EXPECT_EQ(Common::numberFormat(c.n, c.unit), c.text) << c.n;
+        Common::writeNumberFormat(c.n, c.unit, written);
+        EXPECT_EQ(written, c.text) << c.n;
     }
 }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <string>
 
 #include "CommonFixture.h"
 #include "common/CountArithmetic.h"
@@ -37,6 +39,21 @@ TEST(CountArithmetic, ConversionsNeverLeaveTheRange) {
     EXPECT_EQ(countToInt64(std::nan("")), 0);
     EXPECT_EQ(sixDecimalText(0.0), "0.000000");
     EXPECT_EQ(sixDecimalText(COUNT_CEILING), "9223372036854775808.000000");
+}
+
+// The count tick writes each text over the last one's storage: a shorter text
+// leaves nothing of the longer one behind, and a double far past the count
+// range still gets all its digits.
+TEST(CountArithmetic, SixDecimalTextWrittenOverAnotherIsExact) {
+    std::string text = "stale text longer than any count's text so far";
+    const double values[] = {COUNT_CEILING, 0.0, 987654321.5, -2.25, 1e300, 0.0};
+    for (const double value : values) {
+        writeSixDecimalText(value, text);
+        char expected[400];
+        std::snprintf(expected, sizeof expected, "%Lf", static_cast<long double>(value));
+        EXPECT_EQ(text, expected) << value;
+    }
+    EXPECT_EQ(sixDecimalText(1e300).size(), 301u + 7u);
 }
 
 TEST_F(CommonTest, SavedCountsReadSafelyFromDamagedText) {
