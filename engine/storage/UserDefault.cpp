@@ -226,6 +226,8 @@ public:
         if (dirty.empty() || readOnly) {
             return;
         }
+        ++flushRequests;
+        flushOwed = true;
         if (!database.isOpen()) {
             const KeyValueDatabase::OpenResult result = openDatabase(KeyValueDatabase::WRITE_LOCK_WAIT_MS);
             if (!database.isOpen()) {
@@ -266,6 +268,7 @@ public:
             }
         }
         dirty.clear();
+        flushOwed = false;
         ++flushCount;
     }
 
@@ -292,6 +295,10 @@ public:
     bool readOnly = false;
     bool failing = false;
     uint64_t flushCount = 0;
+    uint64_t flushRequests = 0;
+    // A flush was asked for whose changes are not written yet (put off behind
+    // the log's fold, or failed): they are owed to the file at close.
+    bool flushOwed = false;
 };
 
 UserDefault* UserDefault::getInstance() {
@@ -309,8 +316,14 @@ void UserDefault::destroyInstance() {
     if (!gInstance) {
         return;
     }
-    if (!gInstance->impl_->dirty.empty()) {
-        logDebug("saved state: %zu unflushed changes dropped at close", gInstance->impl_->dirty.size());
+    Impl* impl = gInstance->impl_;
+    // What a flush was asked for must not be lost because that flush was put
+    // off; changes no flush was asked for are dropped, as a kill would.
+    if (impl->flushOwed) {
+        impl->flush(true);
+    }
+    if (!impl->dirty.empty()) {
+        logDebug("saved state: %zu unflushed changes dropped at close", impl->dirty.size());
     }
     delete gInstance->impl_;
     delete gInstance;
@@ -422,6 +435,10 @@ std::optional<std::string> UserDefault::describeValue(const char* key) {
 
 uint64_t UserDefault::getFlushCount() const {
     return impl_->flushCount;
+}
+
+uint64_t UserDefault::getFlushRequestCount() const {
+    return impl_->flushRequests;
 }
 
 std::string UserDefault::getDatabasePath() const {

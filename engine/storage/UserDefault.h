@@ -53,6 +53,9 @@ public:
     bool hasKey(const char* key);
     void deleteValueForKey(const char* key);
 
+    // Writes every change since the last flush. A flush that meets the log's
+    // fold in progress is put off to the next one (or to settle(), or to
+    // destroyInstance(), which write it).
     void flush();
     // Writes every change still held (waiting for the log's fold rather than
     // putting the write off), then folds the log into the file and empties
@@ -72,6 +75,10 @@ public:
     std::optional<std::string> describeValue(const char* key);
     // How many flushes wrote something (tests count them).
     uint64_t getFlushCount() const;
+    // How many flushes were asked for with changes to write, whether they were
+    // written at once or put off to a later flush (what the game's "one flush
+    // after its writes" is checked by).
+    uint64_t getFlushRequestCount() const;
     std::string getDatabasePath() const;
 
 private:

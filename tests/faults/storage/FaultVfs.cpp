@@ -112,7 +112,12 @@ int shimTruncate(sqlite3_file* file, sqlite3_int64 size) {
     return rc;
 }
 
+std::function<void()> gSyncHook;
+
 int shimSync(sqlite3_file* file, int flags) {
+    if (gSyncHook) {
+        gSyncHook();
+    }
     if (const int code = injected(Operation::Sync)) {
         return code;
     }
@@ -297,6 +302,10 @@ void FaultVfs::limitSpace(const std::string& folder, int64_t bytes) {
 int64_t FaultVfs::spaceUsed() {
     std::lock_guard<std::mutex> lock(gMutex);
     return usedLocked();
+}
+
+void FaultVfs::onSync(std::function<void()> hook) {
+    gSyncHook = std::move(hook);
 }
 
 }  // namespace faults

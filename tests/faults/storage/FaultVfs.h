@@ -7,6 +7,7 @@
 // uses it without knowing.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace faults {
@@ -38,6 +39,10 @@ public:
     static void limitSpace(const std::string& folder, int64_t bytes);
     // The bytes those files hold now.
     static int64_t spaceUsed();
+
+    // Called before every sync, on whatever thread syncs (null for none): a
+    // test may hold a sync there, e.g. the store's log fold on its worker.
+    static void onSync(std::function<void()> hook);
 };
 
 }  // namespace faults

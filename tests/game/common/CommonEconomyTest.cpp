@@ -129,10 +129,10 @@ TEST_F(EconomyTest, SpendingTheCount) {
 TEST_F(EconomyTest, SpendingGameMoney) {
     ItemCountStore::setItemCount(GAME_MONEY_CATEGORY, 20);
     const std::string key = ItemCountStore::keyFor(GAME_MONEY_CATEGORY);
-    const uint64_t flushes = store().getFlushCount();
+    const uint64_t flushes = store().getFlushRequestCount();
     EXPECT_TRUE(layer->subtractGameMoney(0));
     EXPECT_EQ(ItemCountStore::getItemCount(GAME_MONEY_CATEGORY), 20);
-    EXPECT_GT(store().getFlushCount(), flushes) << "spending 0 rewrites the balance";
+    EXPECT_GT(store().getFlushRequestCount(), flushes) << "spending 0 rewrites the balance";
 
     EXPECT_FALSE(layer->subtractGameMoney(21));
     EXPECT_FALSE(layer->subtractGameMoney(-5));

@@ -46,9 +46,9 @@ TEST_F(SavedStateTest, GameMoneyOfAFreshStoreIsZero) {
 // A set value is on disk when setItemCount returns: a store reopened without
 // any further flush (as after a killed process) still has it.
 TEST_F(SavedStateTest, SetItemCountIsFlushedAtOnce) {
-    const uint64_t flushesBefore = UserDefault::getInstance()->getFlushCount();
+    const uint64_t flushesBefore = UserDefault::getInstance()->getFlushRequestCount();
     ItemCountStore::setItemCount(GAME_MONEY_CATEGORY, 35);
-    EXPECT_EQ(UserDefault::getInstance()->getFlushCount(), flushesBefore + 1);
+    EXPECT_EQ(UserDefault::getInstance()->getFlushRequestCount(), flushesBefore + 1);
     UserDefault::destroyInstance();
     EXPECT_EQ(ItemCountStore::getItemCount(GAME_MONEY_CATEGORY), 35);
     EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey(ItemCountStore::keyFor("game_money").c_str()), 35);

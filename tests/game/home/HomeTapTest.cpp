@@ -42,13 +42,13 @@ TEST_F(HomeTest, ATapAddsTheLevelValueToTheCountsAndDropsTheTickFraction) {
     MainScene* home = enterHome();
     home->stopAllActions();
     home->unscheduleAllCallbacks();  // the count tick would rewrite the count
-    const uint64_t flushes = store().getFlushCount();
+    const uint64_t flushes = store().getFlushRequestCount();
     home->onTapButton(home->tapButton, Touch::ENDED);
     EXPECT_EQ(store().getStringForKey("current_count"), "1239");
     EXPECT_EQ(store().getStringForKey("total_count"), "104");
     EXPECT_EQ(store().getStringForKey("tap_fecundity_count"), "12");
     EXPECT_EQ(store().getStringForKey("tap_count"), "4");
-    EXPECT_EQ(store().getFlushCount(), flushes + 2) << "one for the four keys, one for the sound's handle";
+    EXPECT_EQ(store().getFlushRequestCount(), flushes + 2) << "one for the four keys, one for the sound's handle";
 }
 
 TEST_F(HomeTest, OnlyTheTouchEndActs) {

@@ -40,13 +40,13 @@ TEST_F(SoundsEffectTest, LaterPlayReplacesTheStoredHandle) {
 
 TEST_F(SoundsEffectTest, EffectsSwitchedOffWriteNoHandle) {
     save("se_on", false);
-    const uint64_t flushesBefore = saved()->getFlushCount();
+    const uint64_t flushesBefore = saved()->getFlushRequestCount();
     Sounds::playSE(21);
     Sounds::playSE(26, true);
     EXPECT_TRUE(AudioEngine::getRecord().empty());
     EXPECT_FALSE(saved()->hasKey("21"));
     EXPECT_FALSE(saved()->hasKey("26"));
-    EXPECT_EQ(saved()->getFlushCount(), flushesBefore);
+    EXPECT_EQ(saved()->getFlushRequestCount(), flushesBefore);
 }
 
 TEST_F(SoundsEffectTest, StopWithoutAStoredHandleStopsNothing) {

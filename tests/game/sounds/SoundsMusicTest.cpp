@@ -41,7 +41,7 @@ TEST_F(SoundsMusicTest, SavedIdAlreadyHoldingTheIdPlaysNothingWhetherOrNotMusicP
 TEST_F(SoundsMusicTest, SwitchingTracksStopsTheOldOneFirst) {
     Sounds::playBgm(2, true);
     AudioEngine::clearRecord();
-    const uint64_t flushesBefore = saved()->getFlushCount();
+    const uint64_t flushesBefore = saved()->getFlushRequestCount();
 
     Sounds::playBgm(1, false);
 
@@ -49,7 +49,7 @@ TEST_F(SoundsMusicTest, SwitchingTracksStopsTheOldOneFirst) {
     EXPECT_EQ(lastCall().path, fullPath("sounds/bgm01.wav"));
     EXPECT_FALSE(lastCall().loop);
     // One flush for forgetting track 2, one for recording track 1.
-    EXPECT_EQ(saved()->getFlushCount(), flushesBefore + 2);
+    EXPECT_EQ(saved()->getFlushRequestCount(), flushesBefore + 2);
     reopenStore();
     EXPECT_EQ(savedInt("play_bgm_id"), 1);
 }
@@ -57,14 +57,14 @@ TEST_F(SoundsMusicTest, SwitchingTracksStopsTheOldOneFirst) {
 TEST_F(SoundsMusicTest, MusicSwitchedOffLeavesTheSavedIdAsItWas) {
     save("bgm_on", false);
     save("play_bgm_id", 3);
-    const uint64_t flushesBefore = saved()->getFlushCount();
+    const uint64_t flushesBefore = saved()->getFlushRequestCount();
 
     Sounds::playBgm(1, true);
 
     EXPECT_EQ(kinds(), (std::vector<Kind>{Kind::SetMusicVolume}));
     EXPECT_FALSE(AudioEngine::isBackgroundMusicPlaying());
     EXPECT_EQ(savedInt("play_bgm_id"), 3);
-    EXPECT_EQ(saved()->getFlushCount(), flushesBefore);
+    EXPECT_EQ(saved()->getFlushRequestCount(), flushesBefore);
 }
 
 TEST_F(SoundsMusicTest, StopForgetsTheTrackSoTheSameIdStartsAgain) {

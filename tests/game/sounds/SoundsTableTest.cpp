@@ -92,9 +92,9 @@ class SoundsFlushTest : public SoundsFixture, public ::testing::WithParamInterfa
 TEST_P(SoundsFlushTest, WritesAreFlushedBeforeTheOperationReturns) {
     const WriteCase& c = GetParam();
     save("play_bgm_id", 0);
-    const uint64_t flushesBefore = saved()->getFlushCount();
+    const uint64_t flushesBefore = saved()->getFlushRequestCount();
     c.operation();
-    EXPECT_GT(saved()->getFlushCount(), flushesBefore);
+    EXPECT_GT(saved()->getFlushRequestCount(), flushesBefore);
     const int inMemory = savedInt(c.key);
     reopenStore();
     EXPECT_EQ(savedInt(c.key), inMemory);
