@@ -76,8 +76,9 @@ void countAllocations(benchmark::State& state, bool busiest, bool drawn, bool sw
     const long made = gAllocations - before;
     engine::Director::getInstance()->setRenderBackend(nullptr);
     state.counters["allocs_per_frame"] = static_cast<double>(made) / static_cast<double>(state.iterations());
-    // The share of frames that allocated at all: a count tick (every third
-    // frame) formats and saves the count; the frames between draw and step alone.
+    // The share of frames that allocated at all: the count tick (every third
+    // frame) allocates nothing once its texts and saved values have grown, so
+    // what is left comes from events (a chat bubble, a wink, a guest).
     state.counters["allocating_frames"] =
         static_cast<double>(allocatingFrames) / static_cast<double>(state.iterations());
     state.counters["quads"] = static_cast<double>(backend.quads());

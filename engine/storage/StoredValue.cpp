@@ -6,15 +6,13 @@ namespace engine {
 
 StoredValue StoredValue::ofInteger(int64_t value) {
     StoredValue stored;
-    stored.kind_ = Kind::Integer;
-    stored.integer_ = value;
+    stored.setInteger(value);
     return stored;
 }
 
 StoredValue StoredValue::ofReal(double value) {
     StoredValue stored;
-    stored.kind_ = Kind::Real;
-    stored.real_ = value;
+    stored.setReal(value);
     return stored;
 }
 
@@ -30,6 +28,27 @@ StoredValue StoredValue::ofBlob(std::string bytes) {
     stored.kind_ = Kind::Blob;
     stored.text_ = std::move(bytes);
     return stored;
+}
+
+void StoredValue::setInteger(int64_t value) {
+    kind_ = Kind::Integer;
+    integer_ = value;
+    real_ = 0.0;
+    text_.clear();
+}
+
+void StoredValue::setReal(double value) {
+    kind_ = Kind::Real;
+    integer_ = 0;
+    real_ = value;
+    text_.clear();
+}
+
+void StoredValue::setText(std::string_view value) {
+    kind_ = Kind::Text;
+    integer_ = 0;
+    real_ = 0.0;
+    text_.assign(value);
 }
 
 std::string StoredValue::describe() const {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -15,6 +16,12 @@ public:
     static StoredValue ofReal(double value);
     static StoredValue ofText(std::string value);
     static StoredValue ofBlob(std::string bytes);
+
+    // Overwrite the value in place, keeping the text's capacity: the count
+    // tick rewrites the same keys twenty times a second.
+    void setInteger(int64_t value);
+    void setReal(double value);
+    void setText(std::string_view value);
 
     Kind getKind() const { return kind_; }
     int64_t integer() const { return integer_; }

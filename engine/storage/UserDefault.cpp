@@ -195,19 +195,33 @@ public:
         return it == entries.end() || !it->second.present ? nullptr : &it->second;
     }
 
-    void set(const char* key, StoredValue value) {
+    // The value a write to `key` overwrites in place (the key's string is
+    // built only for a new key), marked dirty; nothing without a key.
+    StoredValue* beginWrite(const char* key) {
         if (!key) {
             logWarn("saved state: write without a key ignored");
-            return;
+            return nullptr;
         }
         auto it = entries.find(std::string_view(key));
         if (it == entries.end()) {
             it = entries.emplace(key, Entry{}).first;
         }
-        it->second.value = std::move(value);
         it->second.present = true;
         it->second.typeReported = false;
         markDirty(*it);
+        return &it->second.value;
+    }
+
+    void setInteger(const char* key, int64_t value) {
+        if (StoredValue* stored = beginWrite(key)) {
+            stored->setInteger(value);
+        }
+    }
+
+    void setReal(const char* key, double value) {
+        if (StoredValue* stored = beginWrite(key)) {
+            stored->setReal(value);
+        }
     }
 
     void remove(const char* key) {
@@ -363,20 +377,24 @@ double UserDefault::getDoubleForKey(const char* key, double defaultValue) {
 }
 
 std::string UserDefault::getStringForKey(const char* key, const std::string& defaultValue) {
+    return std::string(getStringViewForKey(key, defaultValue));
+}
+
+std::string_view UserDefault::getStringViewForKey(const char* key, std::string_view defaultValue) {
     const StoredValue* value = impl_->find(key, {Kind::Text}, "a string");
-    return value ? value->text() : defaultValue;
+    return value ? std::string_view(value->text()) : defaultValue;
 }
 
 void UserDefault::setBoolForKey(const char* key, bool value) {
-    impl_->set(key, StoredValue::ofInteger(value ? 1 : 0));
+    impl_->setInteger(key, value ? 1 : 0);
 }
 
 void UserDefault::setIntegerForKey(const char* key, int value) {
-    impl_->set(key, StoredValue::ofInteger(value));
+    impl_->setInteger(key, value);
 }
 
 void UserDefault::setInteger64ForKey(const char* key, int64_t value) {
-    impl_->set(key, StoredValue::ofInteger(value));
+    impl_->setInteger(key, value);
 }
 
 void UserDefault::setFloatForKey(const char* key, float value) {
@@ -384,7 +402,7 @@ void UserDefault::setFloatForKey(const char* key, float value) {
         logWarn("saved state: NaN for '%s' not stored", key ? key : "");
         return;
     }
-    impl_->set(key, StoredValue::ofReal(widenFloat(value)));
+    impl_->setReal(key, widenFloat(value));
 }
 
 void UserDefault::setDoubleForKey(const char* key, double value) {
@@ -393,11 +411,13 @@ void UserDefault::setDoubleForKey(const char* key, double value) {
         logWarn("saved state: NaN for '%s' not stored", key ? key : "");
         return;
     }
-    impl_->set(key, StoredValue::ofReal(value));
+    impl_->setReal(key, value);
 }
 
 void UserDefault::setStringForKey(const char* key, const std::string& value) {
-    impl_->set(key, StoredValue::ofText(value));
+    if (StoredValue* stored = impl_->beginWrite(key)) {
+        stored->setText(value);
+    }
 }
 
 bool UserDefault::hasKey(const char* key) {

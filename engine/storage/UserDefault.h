@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -42,6 +43,9 @@ public:
     float getFloatForKey(const char* key, float defaultValue = 0.0f);
     double getDoubleForKey(const char* key, double defaultValue = 0.0);
     std::string getStringForKey(const char* key, const std::string& defaultValue = std::string());
+    // The same text without a copy, for reads made every tick: valid until
+    // the next write, delete, flush or close of the store.
+    std::string_view getStringViewForKey(const char* key, std::string_view defaultValue = {});
 
     void setBoolForKey(const char* key, bool value);
     void setIntegerForKey(const char* key, int value);

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <string_view>
 
 #include "engine/base/Log.h"
 #include "engine/storage/UserDefault.h"
@@ -64,11 +66,31 @@ void writeSixDecimalText(double value, std::string& text) {
     std::snprintf(text.data(), text.size() + 1, "%Lf", wide);
 }
 
+namespace {
+
+// Hands `text` to `parse` as a terminated string: in a buffer on the stack for
+// any count's text, so that the tick's reads copy nothing to the heap.
+template <typename Parse>
+auto parseTerminated(std::string_view text, Parse parse) {
+    char buffer[128];
+    if (text.size() < sizeof buffer) {
+        std::memcpy(buffer, text.data(), text.size());
+        buffer[text.size()] = '\0';
+        return parse(static_cast<const char*>(buffer));
+    }
+    const std::string copy(text);
+    return parse(copy.c_str());
+}
+
+}  // namespace
+
 double readCountDouble(engine::UserDefault& store, const char* key) {
-    const std::string text = store.getStringForKey(key, "0");
-    const double value = std::strtod(text.c_str(), nullptr);
+    const std::string_view text = store.getStringViewForKey(key, "0");
+    const double value =
+        parseTerminated(text, [](const char* digits) { return std::strtod(digits, nullptr); });
     if (std::isnan(value)) {
-        engine::logWarn("saved \"%s\" holds \"%s\", not a number; read as 0", key, text.c_str());
+        engine::logWarn("saved \"%s\" holds \"%.*s\", not a number; read as 0", key,
+                        static_cast<int>(text.size()), text.data());
         return 0;
     }
     if (std::isinf(value)) {
@@ -78,8 +100,9 @@ double readCountDouble(engine::UserDefault& store, const char* key) {
 }
 
 int64_t readCountInt64(engine::UserDefault& store, const char* key) {
-    const std::string text = store.getStringForKey(key, "0");
     // strtoll holds an out-of-range text at the limits, which is what we want.
-    errno = 0;
-    return std::strtoll(text.c_str(), nullptr, 10);
+    return parseTerminated(store.getStringViewForKey(key, "0"), [](const char* digits) {
+        errno = 0;
+        return static_cast<int64_t>(std::strtoll(digits, nullptr, 10));
+    });
 }

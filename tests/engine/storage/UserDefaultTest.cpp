@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "tests/engine/files/LogCapture.h"
@@ -99,6 +100,45 @@ TEST_F(UserDefaultValues, FileHoldsSqliteTypesAndDescribeMatchesTheShell) {
         const std::string where = " FROM kv WHERE key='" + std::string(c.key) + "'";
         EXPECT_EQ(shell.query("SELECT typeof(value)" + where), c.type);
         EXPECT_EQ(shell.query("SELECT value" + where), c.shown);
+    }
+}
+
+// Writes overwrite the held value in place: whatever a key held before, of
+// whichever type and length, only the last value is read, flushed and kept.
+TEST_F(UserDefaultValues, AKeyRewrittenWithOtherTypesAndLengthsKeepsOnlyItsLastValue) {
+    const std::string longText(40, '7');
+    struct Case {
+        void (*write)(const std::string&);
+        const char* type;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {[](const std::string& t) { store().setStringForKey("current_count", t); }, "text", longText},
+        {[](const std::string&) { store().setStringForKey("current_count", "12.500000"); }, "text",
+         "12.500000"},
+        {[](const std::string&) { store().setInteger64ForKey("current_count", -3); }, "integer", "-3"},
+        {[](const std::string&) { store().setDoubleForKey("current_count", 2.5); }, "real", "2.5"},
+        {[](const std::string&) { store().setBoolForKey("current_count", true); }, "integer", "1"},
+        {[](const std::string& t) { store().setStringForKey("current_count", t + t); }, "text",
+         longText + longText},
+        {[](const std::string&) { store().setStringForKey("current_count", ""); }, "text", ""},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.shown);
+        // Over the value read from the file, then over an unflushed one of another type.
+        cases[(i + 1) % std::size(cases)].write(longText);
+        c.write(longText);
+        EXPECT_EQ(store().describeValue("current_count").value_or("<none>"), c.shown);
+        const std::string type = c.type;
+        EXPECT_EQ(store().getStringViewForKey("current_count", "none"), type == "text" ? c.shown : "none");
+        EXPECT_EQ(store().getInteger64ForKey("current_count", 99),
+                  type == "integer" ? std::stoll(c.shown) : 99);
+        store().flush();
+        reopen();
+        DirectConnection shell(databasePath());
+        EXPECT_EQ(shell.query("SELECT typeof(value) FROM kv WHERE key='current_count'"), c.type);
+        EXPECT_EQ(shell.query("SELECT value FROM kv WHERE key='current_count'"), c.shown);
     }
 }
 

@@ -69,6 +69,13 @@ TEST_F(CommonTest, SavedCountsReadSafelyFromDamagedText) {
     setText("current_count", "junk");
     EXPECT_EQ(readCountDouble(store(), "current_count"), 0);
     EXPECT_EQ(readCountInt64(store(), "current_count"), 0);
+    setText("current_count", " +42.5");
+    EXPECT_EQ(readCountDouble(store(), "current_count"), 42.5) << "read as the standard conversion reads";
+    EXPECT_EQ(readCountInt64(store(), "current_count"), 42);
+    setText("current_count", sixDecimalText(1e300));
+    EXPECT_EQ(readCountDouble(store(), "current_count"), 1e300) << "a text of hundreds of digits";
+    EXPECT_EQ(readCountInt64(store(), "current_count"), std::numeric_limits<int64_t>::max());
     store().deleteValueForKey("current_count");
     EXPECT_EQ(readCountInt64(store(), "current_count"), 0);
+    EXPECT_EQ(readCountDouble(store(), "current_count"), 0);
 }
