@@ -130,7 +130,9 @@ protected:
     static void TearDownTestSuite() { engine::SdlRuntime::stopAll(); }
 
     void SetUp() override {
-        game = std::make_unique<GameHarness>(GameHarness::Setup{FRAME});
+        GameHarness::Setup setup;
+        setup.frame = FRAME;
+        game = std::make_unique<GameHarness>(setup);
         game->launch();
         game->store().setBoolForKey("show_prologue", true);
         game->store().setBoolForKey("tutorial_end", true);
