@@ -48,7 +48,8 @@ TEST_F(HomeTest, ATapAddsTheLevelValueToTheCountsAndDropsTheTickFraction) {
     EXPECT_EQ(store().getStringForKey("total_count"), "104");
     EXPECT_EQ(store().getStringForKey("tap_fecundity_count"), "12");
     EXPECT_EQ(store().getStringForKey("tap_count"), "4");
-    EXPECT_EQ(store().getFlushRequestCount(), flushes + 2) << "one for the four keys, one for the sound's handle";
+    EXPECT_EQ(store().getFlushRequestCount(), flushes + 2)
+        << "one for the four keys, one for the sound's handle";
 }
 
 TEST_F(HomeTest, OnlyTheTouchEndActs) {
