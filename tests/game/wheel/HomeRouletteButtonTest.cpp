@@ -4,6 +4,8 @@
 
 #include "WheelFixture.h"
 #include "core/IndexedName.h"
+#include "engine/render/DrawnBox.h"
+#include "engine/render/Label.h"
 #include "engine/ui/Button.h"
 
 namespace {
@@ -168,6 +170,31 @@ TEST_F(WheelTest, AWheelClosingMakesRoomForTheNext) {
     game.advance(0.5);
     EXPECT_EQ(dialogCount("dialogRoulette"), 1);
     EXPECT_NE(game.find("dialogRoulette/imgDialog/btnThrow"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The seconds of a running wheel boost are read off the square at the home
+// scene's first view, so they must not lie under the header.
+TEST_F(WheelTest, TheBoostSecondsShowBelowTheHeader) {
+    store().setBoolForKey("release_roulette", true);
+    store().setBoolForKey("is_roulette_boost", true);
+    store().setIntegerForKey("roulette_sec", 89);
+    store().flush();
+    enterHome();
+    ASSERT_NE(home->boostTimeImage, nullptr);
+    ASSERT_TRUE(home->boostTimeImage->isVisible());
+    auto* seconds = dynamic_cast<engine::Label*>(home->boostTimeImage->getChildByTag(TAG_TIME_LABEL));
+    ASSERT_NE(seconds, nullptr);
+    EXPECT_EQ(seconds->getString(), "89");
+    ASSERT_NE(home->header, nullptr);
+    const engine::Rect header = engine::drawnBox(*home->header);
+    const engine::Rect label = engine::drawnBox(*seconds);
+    const engine::Rect box = engine::drawnBox(*home->boostTimeImage);
+    EXPECT_FALSE(engine::overlaps(label, header)) << "the seconds lie under the header";
+    EXPECT_FALSE(engine::overlaps(box, header)) << "the boost box lies under the header";
 }
 
 }  // namespace
