@@ -7,14 +7,12 @@
 #include <sstream>
 #include <string>
 
-#include "GameHarness.h"
-#include "app/LoadingScene.h"
+#include "GameTest.h"
 #include "common/Common.h"
 #include "core/GameManager.h"
 #include "core/SceneRegistry.h"
 #include "engine/render/DrawnBox.h"
 #include "engine/render/Label.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/UserDefault.h"
@@ -40,17 +38,12 @@ bool endsWithBox(const std::string& line) {
            w >= 0 && h >= 0 && line.find(" box=(", at + 1) == std::string::npos;
 }
 
-TEST(DumpBoxTest, EveryNodeLineEndsWithItsDrawnBoxAndALabelsIsItsGlyphs) {
-    GameHarness game;
-    game.launch();
-    engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(LoadingScene::SHEET);
-    game.store().setBoolForKey("show_opening_talk", true);
-    game.store().flush();
-    GameManager::getInstance()->sceneId = SceneId::Home;
-    engine::Scene* scene = SceneRegistry::create(SceneId::Home);
-    auto* home = dynamic_cast<Common*>(scene->getChildren().front());
-    engine::Director::getInstance()->replaceScene(scene);
-    game.advance(1.0 / 60);
+class DumpBoxTest : public GameTest {};
+
+TEST_F(DumpBoxTest, EveryNodeLineEndsWithItsDrawnBoxAndALabelsIsItsGlyphs) {
+    launchGame({.pastTutorial = false});
+    Common* home = enterScene(SceneId::Home);
+    ASSERT_NE(home, nullptr);
     home->createTutorialDialog(1);
     game.advance(1.0);
 

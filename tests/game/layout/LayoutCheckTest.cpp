@@ -9,9 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "GameHarness.h"
+#include "GameTest.h"
 #include "LayoutCheck.h"
-#include "app/LoadingScene.h"
 #include "common/Common.h"
 #include "core/GameManager.h"
 #include "core/IndexedName.h"
@@ -19,7 +18,6 @@
 #include "core/SceneRegistry.h"
 #include "engine/base/Value.h"
 #include "engine/render/DrawnBox.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/UserDefault.h"
@@ -129,41 +127,30 @@ struct Case {
     Texts texts;
 };
 
-class LayoutFixture : public ::testing::Test {
+class LayoutFixture : public GameTest {
 public:
+    // The table's rows open their screens through the fixture.
+    using GameTest::game;
+    using GameTest::setBool;
+
     void SetUp() override {
-        game.launch();
-        engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(LoadingScene::SHEET);
-        setBool("tutorial_end", true);
-        setBool("show_opening_talk", true);
+        launchGame();
         setBool("show_prologue", true);
         // Past the first visits' own dialogs, so each row shows what it opens.
         setBool("flower_tutorial_end", true);
         setBool("show_twitter_dialog", true);
         setMembers(1, 12);
         setMembers(2, 3);
-        game.store().setStringForKey("current_count", "123456");
-        game.store().flush();
+        setText("current_count", "123456");
     }
 
-    void setBool(const std::string& key, bool value) {
-        game.store().setBoolForKey(key.c_str(), value);
-        game.store().flush();
-    }
     void setMembers(int n, int members) {
-        game.store().setIntegerForKey(SavedKeys::classCount(n).c_str(), members);
+        setInt(SavedKeys::classCount(n), members);
         setBool(SavedKeys::classRelease(n), members > 0);
         setBool(SavedKeys::showClassScenario(n), members > 0);
     }
 
-    Common* enter(int sceneId) {
-        GameManager::getInstance()->sceneId = sceneId;
-        engine::Scene* scene = SceneRegistry::create(sceneId);
-        auto* entered = dynamic_cast<Common*>(scene->getChildren().front());
-        engine::Director::getInstance()->replaceScene(scene);
-        game.advance(1.0 / 60);
-        return entered;
-    }
+    Common* enter(int sceneId) { return enterScene(sceneId); }
     template <typename Book>
     void enterBook() {
         GameManager::getInstance()->sceneId = SceneId::Story;
@@ -219,8 +206,6 @@ public:
                 return;
         }
     }
-
-    GameHarness game;
 };
 
 class LayoutCheckTest : public LayoutFixture, public ::testing::WithParamInterface<Case> {};
