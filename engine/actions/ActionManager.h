@@ -12,6 +12,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/base/RecyclingPool.h"
+
 namespace engine {
 
 class Action;
@@ -52,7 +54,10 @@ private:
     std::vector<Entry> entries_;
     // Kept between compactions so that finishing actions costs no allocation.
     std::vector<Action*> finished_;
-    std::unordered_set<const Node*> pausedTargets_;
+    // In recycled memory: nodes come and go without asking the heap.
+    std::unordered_set<const Node*, std::hash<const Node*>, std::equal_to<const Node*>,
+                       RecyclingAllocator<const Node*>>
+        pausedTargets_;
     bool updating_ = false;
     bool hasRetired_ = false;
     bool compacting_ = false;

@@ -9,10 +9,10 @@ CallFunc* CallFunc::create(std::function<void()> function) {
 }
 
 void CallFunc::perform() {
-    // A copy, so the function may drop the last reference to this action.
-    std::function<void()> function = function_;
-    if (function)
-        function();
+    // Held, so the function may drop the last other reference to this action.
+    RefPtr<CallFunc> keep(this);
+    if (function_)
+        function_();
 }
 
 }  // namespace engine

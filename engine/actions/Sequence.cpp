@@ -3,17 +3,21 @@
 namespace engine {
 
 Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions) {
-    return createWithVector(std::vector<FiniteTimeAction*>(actions));
+    return make(std::span(actions.begin(), actions.size()));
 }
 
 Sequence* Sequence::createWithVector(const std::vector<FiniteTimeAction*>& actions) {
+    return make(actions);
+}
+
+Sequence* Sequence::make(std::span<FiniteTimeAction* const> actions) {
     auto* sequence = new Sequence(actions);
     sequence->autorelease();
     return sequence;
 }
 
 namespace {
-float totalDuration(const std::vector<FiniteTimeAction*>& actions) {
+float totalDuration(std::span<FiniteTimeAction* const> actions) {
     float total = 0;
     for (FiniteTimeAction* action : actions) {
         if (action)
@@ -23,7 +27,8 @@ float totalDuration(const std::vector<FiniteTimeAction*>& actions) {
 }
 }  // namespace
 
-Sequence::Sequence(const std::vector<FiniteTimeAction*>& actions) : ActionInterval(totalDuration(actions)) {
+Sequence::Sequence(std::span<FiniteTimeAction* const> actions) : ActionInterval(totalDuration(actions)) {
+    actions_.reserve(actions.size());
     for (FiniteTimeAction* action : actions) {
         if (!action)
             continue;

@@ -5,10 +5,12 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <span>
 #include <type_traits>
 #include <vector>
 
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/RecyclingPool.h"
 
 namespace engine {
 
@@ -19,7 +21,8 @@ public:
     template <typename... Actions>
     requires(std::is_convertible_v<Actions, FiniteTimeAction*>&&...) static Sequence* create(
         Actions... actions) {
-        return createWithVector(std::vector<FiniteTimeAction*>{static_cast<FiniteTimeAction*>(actions)...});
+        FiniteTimeAction* const list[] = {static_cast<FiniteTimeAction*>(actions)...};
+        return make(list);
     }
     ~Sequence() override;
 
@@ -31,10 +34,12 @@ public:
     size_t getActionCount() const { return actions_.size(); }
 
 private:
-    explicit Sequence(const std::vector<FiniteTimeAction*>& actions);
+    static Sequence* make(std::span<FiniteTimeAction* const> actions);
+    explicit Sequence(std::span<FiniteTimeAction* const> actions);
     float advanceChildren(float dt);
 
-    std::vector<FiniteTimeAction*> actions_;  // retained
+    // Retained; in recycled memory, as actions are made all the time.
+    std::vector<FiniteTimeAction*, RecyclingAllocator<FiniteTimeAction*>> actions_;
     size_t current_ = 0;
     bool currentStarted_ = false;
 };

@@ -5,17 +5,21 @@
 namespace engine {
 
 Spawn* Spawn::create(std::initializer_list<FiniteTimeAction*> actions) {
-    return createWithVector(std::vector<FiniteTimeAction*>(actions));
+    return make(std::span(actions.begin(), actions.size()));
 }
 
 Spawn* Spawn::createWithVector(const std::vector<FiniteTimeAction*>& actions) {
+    return make(actions);
+}
+
+Spawn* Spawn::make(std::span<FiniteTimeAction* const> actions) {
     auto* spawn = new Spawn(actions);
     spawn->autorelease();
     return spawn;
 }
 
 namespace {
-float longestDuration(const std::vector<FiniteTimeAction*>& actions) {
+float longestDuration(std::span<FiniteTimeAction* const> actions) {
     float longest = 0;
     for (FiniteTimeAction* action : actions) {
         if (action)
@@ -25,7 +29,8 @@ float longestDuration(const std::vector<FiniteTimeAction*>& actions) {
 }
 }  // namespace
 
-Spawn::Spawn(const std::vector<FiniteTimeAction*>& actions) : ActionInterval(longestDuration(actions)) {
+Spawn::Spawn(std::span<FiniteTimeAction* const> actions) : ActionInterval(longestDuration(actions)) {
+    actions_.reserve(actions.size());
     for (FiniteTimeAction* action : actions) {
         if (!action)
             continue;

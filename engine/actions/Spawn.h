@@ -3,10 +3,12 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <span>
 #include <type_traits>
 #include <vector>
 
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/RecyclingPool.h"
 
 namespace engine {
 
@@ -17,7 +19,8 @@ public:
     template <typename... Actions>
     requires(std::is_convertible_v<Actions, FiniteTimeAction*>&&...) static Spawn* create(
         Actions... actions) {
-        return createWithVector(std::vector<FiniteTimeAction*>{static_cast<FiniteTimeAction*>(actions)...});
+        FiniteTimeAction* const list[] = {static_cast<FiniteTimeAction*>(actions)...};
+        return make(list);
     }
     ~Spawn() override;
 
@@ -28,9 +31,11 @@ public:
     Spawn* clone() const override;
 
 private:
-    explicit Spawn(const std::vector<FiniteTimeAction*>& actions);
+    static Spawn* make(std::span<FiniteTimeAction* const> actions);
+    explicit Spawn(std::span<FiniteTimeAction* const> actions);
 
-    std::vector<FiniteTimeAction*> actions_;  // retained
+    // Retained; in recycled memory, as actions are made all the time.
+    std::vector<FiniteTimeAction*, RecyclingAllocator<FiniteTimeAction*>> actions_;
 };
 
 }  // namespace engine

@@ -9,7 +9,7 @@
 namespace engine {
 
 namespace {
-const char* const TIMER_KEY = "armature.animation";
+constexpr std::string_view TIMER_KEY = "armature.animation";
 // Sums of frame times land a hair off whole frames; closer than this counts as the frame.
 constexpr double FRAME_EPSILON = 1e-4;
 

@@ -3,7 +3,10 @@
 // its creator; `autorelease` hands that reference to the pool, which drops it
 // after the current frame. Parents retain their children.
 
+#include <cstddef>
 #include <utility>
+
+#include "engine/base/RecyclingPool.h"
 
 namespace engine {
 
@@ -17,6 +20,12 @@ public:
     void release();
     Ref* autorelease();
     unsigned int getReferenceCount() const { return referenceCount_; }
+
+    // Scenes make and drop nodes and actions all the time: their memory is recycled.
+    static void* operator new(std::size_t size) { return RecyclingPool::shared().allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        RecyclingPool::shared().deallocate(block, size);
+    }
 
 protected:
     Ref() = default;

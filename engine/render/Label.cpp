@@ -58,7 +58,7 @@ bool Label::initWithBMFont(const std::string& fntFile, const std::string& text, 
                            int maxLineWidth, const Vec2& imageOffset) {
     Node::init();
     font_ = BitmapFontCache::getInstance().getFont(fntFile);
-    fntFile_ = fntFile;
+    fntFile_ = &internedName(fntFile);
     imageOffset_ = imageOffset;
     hAlignment_ = hAlignment;
     maxLineWidth_ = sanitizedLength(static_cast<float>(maxLineWidth));
@@ -69,7 +69,7 @@ bool Label::initWithBMFont(const std::string& fntFile, const std::string& text, 
 bool Label::initWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                         const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
     Node::init();
-    fntFile_ = fontFile;
+    fntFile_ = &internedName(fontFile);
     ttfSize_ = sanitizedLength(fontSize);
     dimensions_ = Size(sanitizedLength(dimensions.width), sanitizedLength(dimensions.height));
     hAlignment_ = hAlignment;
@@ -79,10 +79,11 @@ bool Label::initWithTTF(const std::string& text, const std::string& fontFile, fl
 }
 
 void Label::setString(const std::string& text) {
-    if (text == text_ && units_.size() == letters_.size() && !text.empty()) {
+    if (std::string_view(text) == std::string_view(text_) && units_.size() == letters_.size() &&
+        !text.empty()) {
         return;
     }
-    text_ = text;
+    text_.assign(text.data(), text.size());
     utf8ToUtf16(text, units_);
     measureUnits(true);
     rebuildLetters();
@@ -97,7 +98,7 @@ Sprite* Label::getLetter(int index) const {
 }
 
 void Label::measureUnits(bool reportMissing) {
-    std::vector<UnitMetrics>& metrics = metrics_;
+    auto& metrics = metrics_;
     metrics.assign(units_.size(), UnitMetrics());
     if (!font_) {
         for (size_t i = 0; i < units_.size(); ++i) {
@@ -139,7 +140,7 @@ void Label::measureUnits(bool reportMissing) {
     }
     if (reportMissing && missing > 0) {
         logWarn("label '%s': font '%s' has no glyph for U+%04X%s; drawn as '?'", text_.c_str(),
-                fntFile_.c_str(), firstMissing,
+                fntFile_->c_str(), firstMissing,
                 missing > 1 ? (" and " + std::to_string(missing - 1) + " more").c_str() : "");
     }
 }
@@ -209,7 +210,7 @@ void Label::freshenLetter(Sprite& letter) {
 
 void Label::updateLayout() {
     measureUnits(false);
-    const std::vector<UnitMetrics>& metrics = metrics_;
+    const auto& metrics = metrics_;
     layoutUnits_.assign(units_.size(), TextLayoutUnit());
     for (size_t i = 0; i < units_.size(); ++i) {
         layoutUnits_[i].advance = metrics[i].advance;

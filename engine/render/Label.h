@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -19,6 +20,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextAlignment.h"
 #include "engine/render/TextLayout.h"
+#include "engine/render/Utf16.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -42,7 +44,7 @@ public:
                      const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment);
 
     void setString(const std::string& text);
-    const std::string& getString() const { return text_; }
+    std::string_view getString() const { return text_; }
     // Number of UTF-16 units of the text.
     int getStringLength() const { return static_cast<int>(units_.size()); }
     // The glyph of unit `index`; null for a line break, a TrueType label, or an index out of range.
@@ -69,12 +71,12 @@ public:
     void setAlignment(TextHAlignment h) { setHorizontalAlignment(h); }
     void setAlignment(TextHAlignment h, TextVAlignment v);
 
-    const std::string& getBMFontFilePath() const { return fntFile_; }
+    const std::string& getBMFontFilePath() const { return *fntFile_; }
     bool isTTF() const { return !font_; }
     float getTTFFontSize() const { return ttfSize_; }
 
     std::string getDescriptionType() const override { return "Label"; }
-    std::string getDescriptionText() const override { return text_; }
+    std::string getDescriptionText() const override { return std::string(text_); }
 
 private:
     struct UnitMetrics {
@@ -89,22 +91,24 @@ private:
     void freshenLetter(Sprite& letter);
     void updateLayout();
 
-    std::shared_ptr<const BitmapFont> font_;  // null for a TrueType label
-    std::string fntFile_;
+    std::shared_ptr<const BitmapFont> font_;          // null for a TrueType label
+    const std::string* fntFile_ = &internedName("");  // a kept name
     float ttfSize_ = 0;
     Vec2 imageOffset_;
 
-    std::string text_;
-    std::u16string units_;
-    std::vector<RefPtr<Sprite>> letters_;  // per unit; null for a line break
+    std::basic_string<char, std::char_traits<char>, RecyclingAllocator<char>> text_;
+    // The buffers below are in recycled memory, so that a label made fresh
+    // (a chat bubble) asks the heap for nothing once others have come and gone.
+    Utf16Units units_;
+    RecycledVector<RefPtr<Sprite>> letters_;  // per unit; null for a line break
 
     // Working buffers of the layout, kept so that a new text (a count that
     // changes every tick) allocates nothing once they have grown; the letter
     // sprites of the old text are reused the same way.
-    std::vector<UnitMetrics> metrics_;
-    std::vector<TextLayoutUnit> layoutUnits_;
+    RecycledVector<UnitMetrics> metrics_;
+    RecycledVector<TextLayoutUnit> layoutUnits_;
     TextLayout layout_;
-    std::vector<RefPtr<Sprite>> spareLetters_;
+    RecycledVector<RefPtr<Sprite>> spareLetters_;
 
     Size dimensions_;
     float maxLineWidth_ = 0;

@@ -94,8 +94,8 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
 
 void Sprite::applyFrame(SpriteFrame* frame, const std::string& name) {
     frame_ = RefPtr<SpriteFrame>(frame);
-    frameName_ = name;
-    textureName_ = frame->getTexturePath();
+    frameName_ = &internedName(name);
+    textureName_ = &internedName(frame->getTexturePath());
     textureRect_ = frame->getRect();
     frameOffset_ = frame->getOffset();
     rotated_ = frame->isRotated();
@@ -106,8 +106,8 @@ void Sprite::applyFrame(SpriteFrame* frame, const std::string& name) {
 void Sprite::setTexture(const std::string& file) {
     Texture2D* texture = TextureCache::getInstance().addImage(file);
     frame_ = RefPtr<SpriteFrame>();
-    frameName_.clear();
-    textureName_ = file;
+    frameName_ = &internedName("");
+    textureName_ = &internedName(file);
     textureRect_ = Rect(0, 0, texture->getContentSize().width, texture->getContentSize().height);
     frameOffset_ = Vec2();
     rotated_ = false;
@@ -124,8 +124,8 @@ void Sprite::setTextureRect(const Rect& rect) {
 
 void Sprite::clearPicture() {
     frame_ = RefPtr<SpriteFrame>();
-    frameName_.clear();
-    textureName_.clear();
+    frameName_ = &internedName("");
+    textureName_ = &internedName("");
     textureRect_ = Rect();
     frameOffset_ = Vec2();
     rotated_ = false;
@@ -135,8 +135,8 @@ void Sprite::clearPicture() {
 
 void Sprite::becomePlaceholder(const std::string& requestedName, bool isFrameName) {
     frame_ = RefPtr<SpriteFrame>();
-    frameName_ = isFrameName ? requestedName : std::string();
-    textureName_ = isFrameName ? std::string() : requestedName;
+    frameName_ = &internedName(isFrameName ? requestedName : std::string_view());
+    textureName_ = &internedName(isFrameName ? std::string_view() : requestedName);
     textureRect_ = Rect(0, 0, TextureCache::PLACEHOLDER_SIZE.width, TextureCache::PLACEHOLDER_SIZE.height);
     frameOffset_ = Vec2();
     rotated_ = false;

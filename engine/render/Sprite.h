@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "engine/base/InternedName.h"
 #include "engine/base/Ref.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Node.h"
@@ -47,16 +48,16 @@ public:
     bool isTextureRectRotated() const { return rotated_; }
 
     // The frame name shown (empty for a file sprite).
-    const std::string& getSpriteFrameName() const { return frameName_; }
+    const std::string& getSpriteFrameName() const { return *frameName_; }
     // The picture file shown (the frame's texture for a frame sprite).
-    const std::string& getTextureName() const { return textureName_; }
+    const std::string& getTextureName() const { return *textureName_; }
     bool isPlaceholder() const { return placeholder_; }
 
     // Where the picture lands in the sprite's own space: a trimmed frame sits
     // inside its original size, moved by the frame's offset.
     Rect getPictureRect() const;
     // The name a renderer is given: the frame name, else the file.
-    const std::string& getImageName() const { return frameName_.empty() ? textureName_ : frameName_; }
+    const std::string& getImageName() const { return frameName_->empty() ? *textureName_ : *frameName_; }
 
     std::string getDescriptionType() const override { return "Sprite"; }
     void draw(RenderBackend& backend, const AffineTransform& toWorld, uint8_t displayedOpacity) override;
@@ -66,8 +67,9 @@ private:
     void becomePlaceholder(const std::string& requestedName, bool isFrameName);
 
     RefPtr<SpriteFrame> frame_;
-    std::string frameName_;
-    std::string textureName_;
+    // Kept names (see InternedName.h): letters and bubbles copy no names.
+    const std::string* frameName_ = &internedName("");
+    const std::string* textureName_ = &internedName("");
     Rect textureRect_;
     Vec2 frameOffset_;
     bool rotated_ = false;

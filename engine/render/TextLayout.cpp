@@ -7,7 +7,7 @@ namespace {
 
 class LineBuilder {
 public:
-    LineBuilder(const std::vector<TextLayoutUnit>& units, float wrapWidth, TextLayout& out)
+    LineBuilder(std::span<const TextLayoutUnit> units, float wrapWidth, TextLayout& out)
         : units_(units), wrap_(wrapWidth), out_(out) {}
 
     void layoutHardLine(size_t begin, size_t end) {
@@ -65,7 +65,7 @@ private:
         xAfterContent_ = 0;
     }
 
-    const std::vector<TextLayoutUnit>& units_;
+    std::span<const TextLayoutUnit> units_;
     float wrap_;
     TextLayout& out_;
     size_t lineStart_ = 0;
@@ -83,13 +83,13 @@ float TextLayout::widestLine() const {
     return widest;
 }
 
-TextLayout TextLayout::compute(const std::vector<TextLayoutUnit>& units, float wrapWidth) {
+TextLayout TextLayout::compute(std::span<const TextLayoutUnit> units, float wrapWidth) {
     TextLayout layout;
     computeInto(units, wrapWidth, layout);
     return layout;
 }
 
-void TextLayout::computeInto(const std::vector<TextLayoutUnit>& units, float wrapWidth, TextLayout& layout) {
+void TextLayout::computeInto(std::span<const TextLayoutUnit> units, float wrapWidth, TextLayout& layout) {
     layout.penX.assign(units.size(), 0);
     layout.line.assign(units.size(), 0);
     layout.lineWidths.clear();

@@ -5,7 +5,10 @@
 // stays at the end of that line and does not count in its width.
 
 #include <cstddef>
+#include <span>
 #include <vector>
+
+#include "engine/base/RecyclingPool.h"
 
 namespace engine {
 
@@ -17,17 +20,18 @@ struct TextLayoutUnit {
 };
 
 struct TextLayout {
-    std::vector<float> penX;   // per unit: x of its origin within its line
-    std::vector<size_t> line;  // per unit: the line it is on
-    std::vector<float> lineWidths;
+    // In recycled memory: labels made fresh (a chat bubble) ask the heap for nothing.
+    RecycledVector<float> penX;   // per unit: x of its origin within its line
+    RecycledVector<size_t> line;  // per unit: the line it is on
+    RecycledVector<float> lineWidths;
 
     size_t lineCount() const { return lineWidths.size(); }
     float widestLine() const;
 
     // wrapWidth <= 0: no wrapping. An empty text has no line.
-    static TextLayout compute(const std::vector<TextLayoutUnit>& units, float wrapWidth);
+    static TextLayout compute(std::span<const TextLayoutUnit> units, float wrapWidth);
     // The same into `out`, whose buffers are reused (a label laid out again allocates nothing).
-    static void computeInto(const std::vector<TextLayoutUnit>& units, float wrapWidth, TextLayout& out);
+    static void computeInto(std::span<const TextLayoutUnit> units, float wrapWidth, TextLayout& out);
 };
 
 }  // namespace engine

@@ -10,7 +10,9 @@ std::u16string utf8ToUtf16(const std::string& text) {
     return units;
 }
 
-void utf8ToUtf16(const std::string& text, std::u16string& units) {
+namespace {
+template <typename Units>
+void convert(const std::string& text, Units& units) {
     units.clear();
     units.reserve(text.size());
     const size_t size = text.size();
@@ -63,6 +65,15 @@ void utf8ToUtf16(const std::string& text, std::u16string& units) {
         }
         i += length;
     }
+}
+}  // namespace
+
+void utf8ToUtf16(const std::string& text, std::u16string& out) {
+    convert(text, out);
+}
+
+void utf8ToUtf16(const std::string& text, Utf16Units& out) {
+    convert(text, out);
 }
 
 }  // namespace engine

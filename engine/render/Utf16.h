@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "engine/base/RecyclingPool.h"
+
 namespace engine {
 
 // Each malformed byte (bad lead, missing continuation, overlong form, encoded
@@ -11,6 +13,9 @@ namespace engine {
 std::u16string utf8ToUtf16(const std::string& text);
 // The same into `out`, reusing its storage.
 void utf8ToUtf16(const std::string& text, std::u16string& out);
+// Units in recycled memory, for labels made and dropped in play.
+using Utf16Units = std::basic_string<char16_t, std::char_traits<char16_t>, RecyclingAllocator<char16_t>>;
+void utf8ToUtf16(const std::string& text, Utf16Units& out);
 
 inline bool isHighSurrogate(char16_t unit) {
     return unit >= 0xD800 && unit <= 0xDBFF;

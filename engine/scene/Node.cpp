@@ -24,7 +24,7 @@ Node::~Node() {
     director->getEventDispatcher()->removeEventListenersForTarget(this);
     director->getScheduler()->setTargetPaused(this, false);
     director->getActionManager()->setTargetPaused(this, false);
-    std::vector<Node*> children;
+    NodeList children;
     children.swap(children_);
     for (Node* child : children) {
         child->parent_ = nullptr;
@@ -186,7 +186,7 @@ void Node::removeAllChildren() {
 }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
-    std::vector<Node*> children = children_;
+    NodeList children = children_;
     for (Node* child : children) {
         if (child->parent_ == this)
             detachChild(child, cleanup);
@@ -207,8 +207,8 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 namespace {
 // Children may be added or removed by the hooks being run, so walk a retained copy.
 template <typename Hook>
-void forEachChild(const std::vector<Node*>& children, const Node* parent, Hook hook) {
-    std::vector<RefPtr<Node>> snapshot(children.begin(), children.end());
+void forEachChild(const NodeList& children, const Node* parent, Hook hook) {
+    std::vector<RefPtr<Node>, RecyclingAllocator<RefPtr<Node>>> snapshot(children.begin(), children.end());
     for (auto& child : snapshot) {
         if (child->getParent() == parent)
             hook(child.get());

@@ -39,6 +39,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -47,8 +48,13 @@
 namespace engine {
 
 class Action;
+class Node;
 class RenderBackend;
 class Scene;
+
+// Children of a node, in recycled memory: scenes that keep making short-lived
+// nodes (bubbles, letters) grow these lists without asking the heap.
+using NodeList = std::vector<Node*, RecyclingAllocator<Node*>>;
 
 class Node : public Ref {
 public:
@@ -73,7 +79,7 @@ public:
     virtual Node* getChildByName(const std::string& name) const;
     // Depth-first, pre-order search of all descendants; first match or null.
     virtual Node* findChildByName(const std::string& name) const;
-    virtual const std::vector<Node*>& getChildren() const { return children_; }
+    virtual const NodeList& getChildren() const { return children_; }
     size_t getChildrenCount() const { return getChildren().size(); }
     Node* getParent() const { return parent_; }
     // The scene at the root of this node's tree, or null.
@@ -170,12 +176,12 @@ public:
     // repeat 0 calls once. Scheduling a key that is already scheduled keeps
     // the timer and its accumulated time and only sets the interval. The
     // callback gets the time since its previous call (see Scheduler.h).
-    void schedule(TimerCallback callback, const std::string& key, float interval,
+    void schedule(TimerCallback callback, std::string_view key, float interval,
                   unsigned repeat = REPEAT_FOREVER, float delay = 0);
-    void scheduleOnce(TimerCallback callback, float delay, const std::string& key);
+    void scheduleOnce(TimerCallback callback, float delay, std::string_view key);
     // Also safe from inside that timer's own callback.
-    void unschedule(const std::string& key);
-    bool isScheduled(const std::string& key) const;
+    void unschedule(std::string_view key);
+    bool isScheduled(std::string_view key) const;
     void unscheduleAllCallbacks();
 
     // Holds (pause) or releases (resume) this node's actions and timers.
@@ -211,7 +217,7 @@ private:
     void detachChild(Node* child, bool cleanup);
 
     Node* parent_ = nullptr;
-    std::vector<Node*> children_;  // retained, in draw order
+    NodeList children_;  // retained, in draw order
     int localZOrder_ = 0;
     int tag_ = INVALID_TAG;
     std::string name_;

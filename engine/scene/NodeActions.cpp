@@ -39,32 +39,28 @@ size_t Node::getNumberOfRunningActions() const {
     return Director::getInstance()->getActionManager()->getNumberOfRunningActionsInTarget(this);
 }
 
-void Node::schedule(TimerCallback callback, const std::string& key, float interval, unsigned repeat,
+void Node::schedule(TimerCallback callback, std::string_view key, float interval, unsigned repeat,
                     float delay) {
     if (!callback) {
-        logError("Node::schedule: empty callback for key \"%s\"", key.c_str());
+        logError("Node::schedule: empty callback for key \"%.*s\"", static_cast<int>(key.size()), key.data());
         return;
     }
     Scheduler* scheduler = Director::getInstance()->getScheduler();
-    // The node stays alive until its own callback returns, even when the
-    // callback removes it from its only owner.
-    auto guarded = [this, callback = std::move(callback)](float dt) {
-        RefPtr<Node> keep(this);
-        callback(dt);
-    };
     scheduler->setTargetPaused(this, !running_ || paused_);
-    scheduler->schedule(std::move(guarded), this, key, interval, repeat, delay);
+    // The node holds itself while its own callback runs, even when the callback
+    // removes it from its only owner.
+    scheduler->schedule(std::move(callback), this, key, interval, repeat, delay, this);
 }
 
-void Node::scheduleOnce(TimerCallback callback, float delay, const std::string& key) {
+void Node::scheduleOnce(TimerCallback callback, float delay, std::string_view key) {
     schedule(std::move(callback), key, 0, 0, delay);
 }
 
-void Node::unschedule(const std::string& key) {
+void Node::unschedule(std::string_view key) {
     Director::getInstance()->getScheduler()->unschedule(this, key);
 }
 
-bool Node::isScheduled(const std::string& key) const {
+bool Node::isScheduled(std::string_view key) const {
     return Director::getInstance()->getScheduler()->isScheduled(this, key);
 }
 

@@ -1,15 +1,18 @@
 #include "engine/scene/Scheduler.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/base/Log.h"
+#include "engine/base/Ref.h"
 
 namespace engine {
 
 struct Scheduler::Timer {
     Callback callback;
     void* target;
-    std::string key;
+    std::basic_string<char, std::char_traits<char>, RecyclingAllocator<char>> key;
+    Ref* holder = nullptr;
     double interval;
     double delay;
     unsigned repeat;
@@ -23,18 +26,19 @@ struct Scheduler::Timer {
 Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() = default;
 
-Scheduler::Timer* Scheduler::findLive(const void* target, const std::string& key) const {
+Scheduler::Timer* Scheduler::findLive(const void* target, std::string_view key) const {
     for (const auto& timer : timers_) {
-        if (timer->live && timer->target == target && timer->key == key)
+        if (timer->live && timer->target == target && std::string_view(timer->key) == key)
             return timer.get();
     }
     return nullptr;
 }
 
-void Scheduler::schedule(Callback callback, void* target, const std::string& key, float interval,
-                         unsigned repeat, float delay) {
+void Scheduler::schedule(Callback callback, void* target, std::string_view key, float interval,
+                         unsigned repeat, float delay, Ref* holder) {
     if (!callback) {
-        logError("Scheduler::schedule: empty callback for key \"%s\"", key.c_str());
+        logError("Scheduler::schedule: empty callback for key \"%.*s\"", static_cast<int>(key.size()),
+                 key.data());
         return;
     }
     if (interval < 0)
@@ -43,10 +47,11 @@ void Scheduler::schedule(Callback callback, void* target, const std::string& key
         existing->interval = interval;
         return;
     }
-    auto timer = std::make_shared<Timer>();
+    auto timer = std::allocate_shared<Timer>(RecyclingAllocator<Timer>());
     timer->callback = std::move(callback);
     timer->target = target;
-    timer->key = key;
+    timer->key.assign(key.data(), key.size());
+    timer->holder = holder;
     timer->interval = interval;
     timer->delay = delay > 0 ? delay : 0;
     timer->repeat = repeat;
@@ -54,11 +59,11 @@ void Scheduler::schedule(Callback callback, void* target, const std::string& key
     timers_.push_back(std::move(timer));
 }
 
-void Scheduler::scheduleOnce(Callback callback, void* target, const std::string& key, float delay) {
+void Scheduler::scheduleOnce(Callback callback, void* target, std::string_view key, float delay) {
     schedule(std::move(callback), target, key, 0, 0, delay);
 }
 
-void Scheduler::unschedule(void* target, const std::string& key) {
+void Scheduler::unschedule(void* target, std::string_view key) {
     if (Timer* timer = findLive(target, key)) {
         timer->live = false;
         hasDead_ = true;
@@ -87,7 +92,7 @@ void Scheduler::unscheduleAll() {
     pausedTargets_.clear();
 }
 
-bool Scheduler::isScheduled(const void* target, const std::string& key) const {
+bool Scheduler::isScheduled(const void* target, std::string_view key) const {
     return findLive(target, key) != nullptr;
 }
 
@@ -149,6 +154,7 @@ void Scheduler::update(float dt) {
             hasDead_ = true;
         }
         // The shared pointer keeps the callback alive even if it unschedules itself.
+        RefPtr<Ref> keep(timer->holder);
         timer->callback(passed);
     }
     updating_ = false;

@@ -27,15 +27,24 @@
 //    starts counting in the next frame.
 //  - Timers of a paused target do not advance. Owners that are not Nodes must
 //    call unscheduleAllForTarget before they are destroyed (Nodes do it).
+//  - A timer given a `holder` retains it while its callback runs, so the
+//    callback may drop the holder's last other reference.
+//  - Timers, their keys and the paused set live in recycled memory: a scene
+//    that keeps scheduling and ending timers asks the heap for nothing.
 
 #include <functional>
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
+#include "engine/base/RecyclingPool.h"
+
 namespace engine {
+
+class Ref;
 
 class Scheduler {
 public:
@@ -48,13 +57,13 @@ public:
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
 
-    void schedule(Callback callback, void* target, const std::string& key, float interval,
-                  unsigned repeat = REPEAT_FOREVER, float delay = 0);
-    void scheduleOnce(Callback callback, void* target, const std::string& key, float delay);
-    void unschedule(void* target, const std::string& key);
+    void schedule(Callback callback, void* target, std::string_view key, float interval,
+                  unsigned repeat = REPEAT_FOREVER, float delay = 0, Ref* holder = nullptr);
+    void scheduleOnce(Callback callback, void* target, std::string_view key, float delay);
+    void unschedule(void* target, std::string_view key);
     void unscheduleAllForTarget(void* target);
     void unscheduleAll();
-    bool isScheduled(const void* target, const std::string& key) const;
+    bool isScheduled(const void* target, std::string_view key) const;
     size_t getTimerCount() const;
 
     void pauseTarget(void* target);
@@ -72,13 +81,15 @@ public:
 
 private:
     struct Timer;
-    Timer* findLive(const void* target, const std::string& key) const;
+    Timer* findLive(const void* target, std::string_view key) const;
     void compact();
 
     std::vector<std::shared_ptr<Timer>> timers_;
     // Kept between compactions so that ending timers costs no allocation.
     std::vector<std::shared_ptr<Timer>> dead_;
-    std::unordered_set<const void*> pausedTargets_;
+    std::unordered_set<const void*, std::hash<const void*>, std::equal_to<const void*>,
+                       RecyclingAllocator<const void*>>
+        pausedTargets_;
     bool updating_ = false;
     bool hasDead_ = false;
     bool compacting_ = false;

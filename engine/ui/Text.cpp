@@ -40,13 +40,14 @@ void Text::setString(const std::string& text) {
     rebuild();
 }
 
-const std::string& Text::getString() const {
+std::string_view Text::getString() const {
     return label_->getString();
 }
 
 void Text::setFontName(const std::string& fontName) {
     fontName_ = fontName;
-    RefPtr<Label> fresh = Label::createWithTTF(label_->getString(), fontName_, fontSize_, areaSize_);
+    RefPtr<Label> fresh =
+        Label::createWithTTF(std::string(label_->getString()), fontName_, fontSize_, areaSize_);
     if (fresh)
         label_ = fresh;
     rebuild();
@@ -59,7 +60,8 @@ void Text::setFontSize(float size) {
         return;
     }
     fontSize_ = size;
-    RefPtr<Label> fresh = Label::createWithTTF(label_->getString(), fontName_, fontSize_, areaSize_);
+    RefPtr<Label> fresh =
+        Label::createWithTTF(std::string(label_->getString()), fontName_, fontSize_, areaSize_);
     if (fresh)
         label_ = fresh;
     rebuild();

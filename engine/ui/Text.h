@@ -4,6 +4,7 @@
 // never removes its text); the widget's size is the label's.
 
 #include <string>
+#include <string_view>
 
 #include "engine/base/Ref.h"
 #include "engine/render/Label.h"
@@ -19,7 +20,7 @@ public:
     bool init(const std::string& text, const std::string& fontName, float fontSize);
 
     void setString(const std::string& text);
-    const std::string& getString() const;
+    std::string_view getString() const;
     void setFontName(const std::string& fontName);
     const std::string& getFontName() const { return fontName_; }
     void setFontSize(float size);
@@ -30,7 +31,7 @@ public:
     Label* getLabel() const { return label_.get(); }
 
     std::string getDescriptionType() const override { return "Text"; }
-    std::string getDescriptionText() const override { return getString(); }
+    std::string getDescriptionText() const override { return std::string(getString()); }
     void draw(RenderBackend& backend, const AffineTransform& toWorld, uint8_t displayedOpacity) override;
 
 private:

@@ -12,7 +12,7 @@ void WidgetImage::load(const std::string& name, Widget::TextureResType type) {
     clear();
     if (name.empty())
         return;
-    name_ = name;
+    name_ = &internedName(name);
     type_ = type;
     if (type == Widget::TextureResType::PLIST) {
         if (SpriteFrame* frame = SpriteFrameCache::getInstance().getSpriteFrameByName(name)) {
@@ -29,7 +29,7 @@ void WidgetImage::load(const std::string& name, Widget::TextureResType type) {
 }
 
 void WidgetImage::clear() {
-    name_.clear();
+    name_ = &internedName("");
     type_ = Widget::TextureResType::LOCAL;
     size_ = Size();
     sourceRect_ = Rect();
@@ -40,7 +40,7 @@ void WidgetImage::draw(RenderBackend& backend, const AffineTransform& toWorld, c
                        const Color3B& color, uint8_t opacity) const {
     if (empty() || area.size.width <= 0 || area.size.height <= 0)
         return;
-    backend.drawImage(toWorld, area, name_, sourceRect_, color, opacity, rotated_);
+    backend.drawImage(toWorld, area, *name_, sourceRect_, color, opacity, rotated_);
 }
 
 void WidgetImage::drawHorizontalPart(RenderBackend& backend, const AffineTransform& toWorld, const Rect& area,
@@ -70,7 +70,7 @@ void WidgetImage::drawHorizontalPart(RenderBackend& backend, const AffineTransfo
             source.origin.x += source.size.width - kept;
         source.size.width = kept;
     }
-    backend.drawImage(toWorld, part, name_, source, color, opacity, rotated_);
+    backend.drawImage(toWorld, part, *name_, source, color, opacity, rotated_);
 }
 
 }  // namespace engine::ui

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/base/Geometry.h"
+#include "engine/base/InternedName.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -20,8 +21,8 @@ public:
     // An empty name clears the picture.
     void load(const std::string& name, Widget::TextureResType type);
     void clear();
-    bool empty() const { return name_.empty(); }
-    const std::string& getName() const { return name_; }
+    bool empty() const { return name_->empty(); }
+    const std::string& getName() const { return *name_; }
     Widget::TextureResType getType() const { return type_; }
     // The picture's own size (a frame's untrimmed size).
     const Size& getSize() const { return size_; }
@@ -34,7 +35,7 @@ public:
                             float fraction, bool fromRight, const Color3B& color, uint8_t opacity) const;
 
 private:
-    std::string name_;
+    const std::string* name_ = &internedName("");  // a kept name: widgets made in play copy none
     Widget::TextureResType type_ = Widget::TextureResType::LOCAL;
     Size size_;
     Rect sourceRect_;  // empty: the whole picture

@@ -11,7 +11,7 @@ void Common::setScreenWidth(engine::Label* label, float width) {
     const float scale = label->getScaleX();
     if (!(scale > 0)) {
         engine::logWarn("Common: label '%s' has scale %g; its width %g is taken as it stands",
-                        label->getString().c_str(), scale, width);
+                        std::string(label->getString()).c_str(), scale, width);
         label->setDimensions(width, label->getDimensions().height);
         return;
     }

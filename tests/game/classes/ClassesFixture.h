@@ -62,7 +62,7 @@ protected:
     }
     std::string panelText(int tag) const {
         engine::Label* label = panelLabel(tag);
-        return label != nullptr ? label->getString() : "<none>";
+        return label != nullptr ? std::string(label->getString()) : "<none>";
     }
 
     engine::Node* line(int n) const {
@@ -75,7 +75,7 @@ protected:
     std::string headingText(int n, int tag) const {
         engine::Node* status = lineWidget(n, "imgStatus");
         auto* label = dynamic_cast<engine::Label*>(status->getChildByTag(tag));
-        return label != nullptr ? label->getString() : "<none>";
+        return label != nullptr ? std::string(label->getString()) : "<none>";
     }
 
     // A class released with that many members, as the saved state holds it;

@@ -31,7 +31,7 @@ engine::Node* dialogPanelChild(ClassScene* scene, int tag) {
 
 std::string labelText(engine::Node* node) {
     auto* label = dynamic_cast<engine::Label*>(node);
-    return label != nullptr ? label->getString() : "(no label)";
+    return label != nullptr ? std::string(label->getString()) : "(no label)";
 }
 
 bool isBlack(engine::Node* node) {

@@ -64,7 +64,7 @@ TEST_F(DumpBoxTest, EveryNodeLineEndsWithItsDrawnBoxAndALabelsIsItsGlyphs) {
     ASSERT_NE(text, nullptr);
     const engine::Rect glyphs = engine::drawnBox(*text);
     EXPECT_LT(glyphs.size.width, engine::worldBox(*text).size.width);
-    std::string shown = text->getString();
+    std::string shown(text->getString());
     for (size_t at = shown.find('\n'); at != std::string::npos; at = shown.find('\n', at + 2))
         shown.replace(at, 1, "\\n");
     EXPECT_NE(dump.find("text=\"" + shown + "\"" + boxText(glyphs) + "\n"), std::string::npos) << dump;

@@ -87,7 +87,7 @@ protected:
     static std::string bubbleText(engine::Node* bubble) {
         for (engine::Node* child : bubble->getChildren()) {
             if (auto* label = dynamic_cast<engine::Label*>(child)) {
-                return label->getString();
+                return std::string(label->getString());
             }
         }
         return "";

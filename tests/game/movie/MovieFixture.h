@@ -72,7 +72,7 @@ protected:
         engine::Node* panel = engine::ui::Helper::seekWidgetByName(layer->modalDialog, "imgDialog");
         for (engine::Node* child : panel->getChildren()) {
             if (auto* label = dynamic_cast<engine::Label*>(child)) {
-                return label->getString();
+                return std::string(label->getString());
             }
         }
         return "<none>";

@@ -43,7 +43,9 @@ TEST_F(PictureBookTest, ABookReplacedWhileListeningLeavesNoListenerBehind) {
     engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
     PictureBook* book = enter(Book::Epilogue, SceneId::Flower);
     ASSERT_TRUE(book->bookTouchListener);
-    const engine::EventListenerTouchOneByOne* listener = book->bookTouchListener.get();
+    // Held, so that its address cannot be taken by the next scene's listener.
+    const engine::RefPtr<engine::EventListenerTouchOneByOne> held = book->bookTouchListener;
+    const engine::EventListenerTouchOneByOne* listener = held.get();
     ASSERT_TRUE(dispatcher->hasEventListener(listener));
 
     GameManager::getInstance()->sceneId = SceneId::Home;

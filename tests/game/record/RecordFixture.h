@@ -72,7 +72,7 @@ protected:
 
     static std::string labelText(engine::Node* parent, int tag) {
         auto* label = dynamic_cast<engine::Label*>(parent->getChildByTag(tag));
-        return label != nullptr ? label->getString() : "<no label>";
+        return label != nullptr ? std::string(label->getString()) : "<no label>";
     }
     // The labels tagged `tag` in `parent`, in the order they were added.
     static std::vector<engine::Label*> labels(engine::Node* parent, int tag) {

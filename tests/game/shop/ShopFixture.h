@@ -77,7 +77,7 @@ public:
     }
     static std::string labelText(engine::Node* node) {
         auto* label = dynamic_cast<engine::Label*>(node);
-        return label != nullptr ? label->getString() : "(no label)";
+        return label != nullptr ? std::string(label->getString()) : "(no label)";
     }
     // The panel of the item dialog on the scene layer under tag.
     static engine::ui::Widget* dialogPanel(ShopScene* shop, int tag) {

@@ -82,7 +82,7 @@ protected:
     }
     static std::string shownText(const Common* layer) {
         engine::Label* label = lineLabel(layer);
-        return label != nullptr ? label->getString() : "";
+        return label != nullptr ? std::string(label->getString()) : "";
     }
     static bool allGlyphsShown(const Common* layer) {
         engine::Label* label = lineLabel(layer);

@@ -87,7 +87,7 @@ protected:
     }
     std::string pageText() const {
         engine::Label* label = pageLabel();
-        return label != nullptr ? label->getString() : "<none>";
+        return label != nullptr ? std::string(label->getString()) : "<none>";
     }
     bool pictureVisible(int n) const {
         engine::Node* picture = engine::ui::Helper::seekWidgetByName(panel(), indexedName("img%02d", n));
