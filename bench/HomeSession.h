@@ -74,6 +74,12 @@ public:
     }
 
     GameSession& session() { return game_.session(); }
+    engine::UserDefault& store() { return game_.store(); }
+    // The next guest arrives once the arrival countdown has stepped `steps` more times.
+    void putOffGuests(int steps) {
+        game_.store().setIntegerForKey("guest_schedule_sec", steps);
+        game_.store().flush();
+    }
     engine::Scene* scene() const { return engine::Director::getInstance()->getRunningScene(); }
 
     int walkerCount() const { return countTagged(home_->square, TAG_WALKER_BASE + 1, 1 << 30); }

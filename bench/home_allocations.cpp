@@ -1,8 +1,11 @@
 // Heap allocations per frame of the home scene in steady state, headless,
 // drawn through a backend that keeps its quads (as a window does), and with a
-// finger dragging the class lines: every
-// operator new of this program is counted. A minute of play warms the scene
-// up first, so that buffers have grown and every periodic timer has run.
+// finger dragging the class lines: every operator new of this program is
+// counted. Ten minutes of play warm the scene up first, so that buffers and
+// the recycled memory have grown, every chat conversation has been shown and
+// guests have come and gone. Guests are kept from arriving in the measured
+// frames: a visit stores its record as new saved keys (the visit history
+// grows by design), which the guest-visit figure counts on its own.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -11,10 +14,14 @@
 #include "HomeSession.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/RenderBackend.h"
+#include "engine/storage/UserDefault.h"
 
 namespace {
 
 long gAllocations = 0;
+constexpr double WARM_UP_SECONDS = 600;
+// Longer than the measured minute: the arrival countdown steps once a second.
+constexpr int GUEST_PUT_OFF_STEPS = 3600;
 
 void* allocate(std::size_t size) {
     ++gAllocations;
@@ -45,7 +52,8 @@ void countAllocations(benchmark::State& state, bool busiest, bool drawn, bool sw
     if (drawn) {
         engine::Director::getInstance()->setRenderBackend(&backend);
     }
-    home.session().advance(60);
+    home.session().advance(WARM_UP_SECONDS);
+    home.putOffGuests(GUEST_PUT_OFF_STEPS);
     // A finger held on the class lines, moving up and down a little every frame.
     engine::EventDispatcher* touches = engine::Director::getInstance()->getEventDispatcher();
     const engine::Vec2 finger(320, 500);
@@ -103,6 +111,34 @@ void BM_SwipingHomeFrameAllocations(benchmark::State& state) {
     countAllocations(state, false, true, true);
 }
 BENCHMARK(BM_SwipingHomeFrameAllocations)->Iterations(3600);
+
+// One whole guest visit after the warm-up: the countdown's last step, the
+// arrival with its sound and figure, the stay and the leaving. What it
+// allocates is the visit's record: its class and date under two new saved keys.
+void BM_GuestVisitAllocations(benchmark::State& state) {
+    HomeSession home;
+    home.session().advance(WARM_UP_SECONDS);
+    engine::UserDefault& store = home.store();
+    long made = 0;
+    long visits = 0;
+    for (auto _ : state) {
+        home.putOffGuests(1);
+        const int before = store.getIntegerForKey("raid_count", -1);
+        const long start = gAllocations;
+        home.session().advance(2.0);
+        if (!home.hasGuest()) {
+            state.SkipWithError("no guest arrived");
+            return;
+        }
+        // Until the guest has gone home again.
+        home.session().advance(GUEST_STAY_STEPS + 5);
+        made += gAllocations - start;
+        visits += store.getIntegerForKey("raid_count", -1) - before;
+    }
+    state.counters["allocs_per_visit"] = static_cast<double>(made) / static_cast<double>(state.iterations());
+    state.counters["records_per_visit"] = static_cast<double>(visits) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_GuestVisitAllocations)->Iterations(5);
 
 }  // namespace
 
