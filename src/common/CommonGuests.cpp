@@ -28,8 +28,9 @@
 
 namespace {
 
-constexpr const char* ARRIVAL_TIMER = "guestCountDown";
-constexpr const char* GO_HOME_TIMER = "guestGoHomeCountDown";
+// Timer keys made once: every visit schedules and unschedules them.
+const std::string ARRIVAL_TIMER = "guestCountDown";
+const std::string GO_HOME_TIMER = "guestGoHomeCountDown";
 constexpr float STEP_SECONDS = 1.0f;
 constexpr float FIRST_STEP_DELAY = 0.1f;
 constexpr float FADE_SECONDS = 0.3f;
