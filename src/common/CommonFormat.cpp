@@ -27,6 +27,8 @@ void appendGroupedDigits(std::string_view digits, std::string& text) {
     }
 }
 
+constexpr size_t TEXT_BUFFER_CAPACITY = 1024;
+
 const char* const MYRIAD_NAMES[] = {"",   "万",     "億",     "兆",     "京",       "垓",
                                     "𥝱", "穣",     "溝",     "澗",     "正",       "載",
                                     "極", "恒河沙", "阿僧祇", "那由他", "不可思議", "無量大数"};
@@ -103,7 +105,12 @@ engine::Label* Common::createWithFont(std::string_view text, std::string_view fo
     // completed it.
     static ReplacementFont replacement;
     static std::string fontBuffer;
-    static std::string textBuffer;
+    // Room for the longest texts of the table (a few hundred bytes) from the first label on.
+    static std::string textBuffer = [] {
+        std::string buffer;
+        buffer.reserve(TEXT_BUFFER_CAPACITY);
+        return buffer;
+    }();
     if (replacement.isPresent(engine::FileUtils::getInstance().getWritablePath())) {
         fontBuffer = replacement.fontPath();
     } else {
