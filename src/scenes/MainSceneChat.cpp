@@ -108,7 +108,7 @@ void MainScene::createChat() {
     }
     // Each character gets one bubble at most: a second line of the same
     // stand, or a line of an unknown stand, is left out. The delays run on the
-    // bubbles themselves, which the scene layer holds while they show.
+    // bubbles themselves (their speakers hold them), so nothing is captured.
     engine::Sprite* shown[2] = {nullptr, nullptr};
     for (int i = 0; i < LINES_SHOWN && i < static_cast<int>(conversation.size()); ++i) {
         const int stand = settingInt("chat", stage, k, i, "stand");
