@@ -1,7 +1,7 @@
 #pragma once
 // One call that reached the audio backend, as the null backend records it.
 
-#include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -18,7 +18,9 @@ struct AudioCall {
     };
 
     Kind kind = Kind::PlayMusic;
-    std::string path;     // music and effect plays and preloads
+    // Music and effect plays and preloads; each distinct path is kept once
+    // for the whole process, so recording a call copies no text.
+    std::string_view path;
     bool loop = false;    // plays
     unsigned handle = 0;  // effect plays and stops
     float volume = 0.0f;  // SetMusicVolume

@@ -15,6 +15,8 @@ public:
     // so an endless headless run does not grow without bound.
     static constexpr size_t MAX_RECORD = 100'000;
 
+    NullAudioBackend();
+
     void preloadMusic(const std::string& path) override;
     void playMusic(const std::string& path, bool loop) override;
     void stopMusic() override;

@@ -167,6 +167,11 @@ std::string Value::asString() const {
     }
 }
 
+const std::string& Value::stringRef() const {
+    static const std::string empty;
+    return type_ == Type::String ? stringValue_ : empty;
+}
+
 const ValueVector& Value::asValueVector() const {
     static const ValueVector empty;
     return vector_ ? *vector_ : empty;

@@ -48,6 +48,9 @@ public:
     float asFloat() const;
     double asDouble() const;
     std::string asString() const;
+    // The text of a string value without a copy (valid while the value is
+    // unchanged); the empty text for any other kind, which asString converts.
+    const std::string& stringRef() const;
 
     // The container itself; an empty one for any other kind.
     const ValueVector& asValueVector() const;

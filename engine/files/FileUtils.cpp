@@ -1,6 +1,8 @@
 // Paths and reading; writing is in FileUtilsWrite.cpp.
 #include "engine/files/FileUtils.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -145,6 +147,11 @@ bool FileUtils::isFileExist(const std::string& name) const {
     const std::string path = fullPathForFilename(name);
     std::error_code ec;
     return !path.empty() && fs::is_regular_file(path, ec);
+}
+
+bool FileUtils::isRegularFileAt(const char* path) {
+    struct stat status {};
+    return path != nullptr && path[0] != '\0' && ::stat(path, &status) == 0 && S_ISREG(status.st_mode);
 }
 
 bool FileUtils::isDirectoryExist(const std::string& path) const {

@@ -28,6 +28,9 @@ public:
     // the empty text (and no log) when the file is not there.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const;
+    // Whether a path, used as it stands (no asset lookup), names a regular
+    // file; builds no text, for checks made on every label.
+    static bool isRegularFileAt(const char* path);
     bool isDirectoryExist(const std::string& path) const;
 
     // Empty text / false when the file cannot be read (with a log line).

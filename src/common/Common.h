@@ -253,7 +253,7 @@ public:
     static void writeNumberFormat(int64_t n, std::string_view unit, std::string& text);
     static std::string numberFormatDouble(long double x, const std::string& unit);
     static std::string numberFormatMeisu(int64_t n, const std::string& unit);
-    static engine::Label* createWithFont(const std::string& text, const std::string& fontFile, int size);
+    static engine::Label* createWithFont(std::string_view text, std::string_view fontFile, int size);
     static int getLineHeight(float size);
     // Wraps a label of createWithFont at `width` points of the design screen,
     // as the dialogs give their text widths (the label's own dimension is that

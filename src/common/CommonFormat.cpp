@@ -9,6 +9,7 @@
 
 #include "common/Common.h"
 #include "common/CountArithmetic.h"
+#include "common/ReplacementFont.h"
 #include "core/GameManager.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/Label.h"
@@ -25,6 +26,8 @@ void appendGroupedDigits(std::string_view digits, std::string& text) {
         text.append(digits.substr(i, 3));
     }
 }
+
+constexpr size_t TEXT_BUFFER_CAPACITY = 1024;
 
 const char* const MYRIAD_NAMES[] = {"",   "万",     "億",     "兆",     "京",       "垓",
                                     "𥝱", "穣",     "溝",     "澗",     "正",       "載",
@@ -91,19 +94,31 @@ std::string Common::numberFormatMeisu(int64_t n, const std::string& unit) {
     return std::to_string(n) + MYRIAD_NAMES[divisions] + unit;
 }
 
-engine::Label* Common::createWithFont(const std::string& text, const std::string& fontFile, int size) {
+engine::Label* Common::createWithFont(std::string_view text, std::string_view fontFile, int size) {
     if (GameManager::getInstance()->fontMode != 1) {
-        return engine::Label::createWithTTF(text, fontFile, static_cast<float>(size));
+        return engine::Label::createWithTTF(std::string(text), std::string(fontFile),
+                                            static_cast<float>(size));
     }
-    std::string font = fontFile;
-    engine::FileUtils& files = engine::FileUtils::getInstance();
-    const std::string writable = files.getWritablePath();
-    if (!writable.empty() && files.isFileExist(writable + REPLACEMENT_FONT_FILE) &&
-        files.isFileExist(writable + REPLACEMENT_FONT_PAGE)) {
-        font = writable + REPLACEMENT_FONT_FILE;
+    // Every label of the game comes through here: the texts handed on and the
+    // replacement font's paths live in buffers kept from call to call, and
+    // the pair is looked for anew each time, as a download may have just
+    // completed it.
+    static ReplacementFont replacement;
+    static std::string fontBuffer;
+    // Room for the longest texts of the table (a few hundred bytes) from the first label on.
+    static std::string textBuffer = [] {
+        std::string buffer;
+        buffer.reserve(TEXT_BUFFER_CAPACITY);
+        return buffer;
+    }();
+    if (replacement.isPresent(engine::FileUtils::getInstance().getWritablePath())) {
+        fontBuffer = replacement.fontPath();
+    } else {
+        fontBuffer.assign(fontFile);
     }
-    engine::Label* label =
-        engine::Label::createWithBMFont(font, text, engine::TextHAlignment::LEFT, 0, engine::Vec2());
+    textBuffer.assign(text);
+    engine::Label* label = engine::Label::createWithBMFont(fontBuffer, textBuffer,
+                                                           engine::TextHAlignment::LEFT, 0, engine::Vec2());
     label->setColor(engine::Color3B::BLACK);
     label->setScale(static_cast<float>(size) / BITMAP_FONT_SIZE);
     return label;

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <ctime>
+#include <string>
+#include <vector>
 
 #include "common/Common.h"
 #include "core/GameManager.h"
@@ -26,14 +28,15 @@
 
 namespace {
 
-constexpr const char* ARRIVAL_TIMER = "guestCountDown";
-constexpr const char* GO_HOME_TIMER = "guestGoHomeCountDown";
+// Timer keys made once: every visit schedules and unschedules them.
+const std::string ARRIVAL_TIMER = "guestCountDown";
+const std::string GO_HOME_TIMER = "guestGoHomeCountDown";
 constexpr float STEP_SECONDS = 1.0f;
 constexpr float FIRST_STEP_DELAY = 0.1f;
 constexpr float FADE_SECONDS = 0.3f;
 constexpr float GUEST_X = 500;
 constexpr float GUEST_Y = 111;
-constexpr const char* WHITE_PICTURE = "layoutdata/white.png";
+const std::string WHITE_PICTURE = "layoutdata/white.png";
 constexpr const char* GUEST_BUTTON_NAME = "btnHomeGuest";
 // A guest that has been sent away fades out under this tag, so that it is no
 // longer the present guest: a second tap or send-off in the fade finds none.
@@ -45,10 +48,19 @@ bool isGuestClass(int classNumber) {
     return classNumber >= 1 && classNumber <= CLASS_COUNT;
 }
 
-std::string guestFrameName(int classNumber) {
-    char name[32];
-    std::snprintf(name, sizeof name, "stage_chara_%02d.png", classNumber);
-    return name;
+// The sprite frames of the guests of classes 1 to CLASS_COUNT, named once.
+const std::vector<std::string> GUEST_FRAMES = [] {
+    std::vector<std::string> names;
+    for (int classNumber = 1; classNumber <= CLASS_COUNT; ++classNumber) {
+        char name[32];
+        std::snprintf(name, sizeof name, "stage_chara_%02d.png", classNumber);
+        names.emplace_back(name);
+    }
+    return names;
+}();
+
+const std::string& guestFrameName(int classNumber) {
+    return GUEST_FRAMES[static_cast<size_t>(classNumber - 1)];
 }
 
 }  // namespace

@@ -27,6 +27,10 @@ constexpr float RATE_ICON_PULSE_SCALE = 0.92f;
 constexpr float PULSE_SCALE_FACTOR = 1.15f;
 constexpr float PULSE_STEP_SECONDS = 0.4f;
 constexpr float TICK_SECONDS = 0.05f;
+// Room for the longest text of a count held at the ceiling (about 9.2e18,
+// grouped or with six decimals, and its unit), so that a count gaining a
+// digit never regrows the tick's texts.
+constexpr size_t COUNT_TEXT_CAPACITY = 64;
 const engine::Color3B BOOST_COLOUR(239, 251, 12);
 
 // The rate label's resting scale, in single precision as it is compared.
@@ -98,6 +102,9 @@ void Common::createNaviBar() {
     rateIcon->setPositionY(h / 2 - 19);
     headerLayout->addChild(rateIcon, Z_HEADER_CONTENT, TAG_RATE_ICON);
 
+    for (std::string* text : {&tickCountText, &headerCountText, &headerRateText}) {
+        text->reserve(COUNT_TEXT_CAPACITY);
+    }
     placeHeaderLabels();
     schedule([this](float dt) { updateNaviBarLabel(dt); }, "updateNaviBarLabel", TICK_SECONDS);
 }

@@ -23,12 +23,15 @@ std::string fill(const std::string& format, va_list args) {
     return text;
 }
 
-std::string checkedFill(const std::string& format, const char* signature, const std::string& what,
-                        va_list args) {
+// `describe` gives the name of the format for the log line; it is only
+// called for a refused format, so a good one is filled without building it.
+template <typename Describe>
+std::string checkedFill(const std::string& format, const char* signature, Describe describe, va_list args) {
     if (formatTakes(format, signature)) {
         return fill(format, args);
     }
     static std::set<std::string> reported;
+    const std::string what = describe();
     if (reported.insert(what + "\n" + format).second) {
         engine::logError("format text %s does not take (%s): \"%s\"; shown without its values", what.c_str(),
                          signature, format.c_str());
@@ -39,10 +42,11 @@ std::string checkedFill(const std::string& format, const char* signature, const 
 }  // namespace
 
 std::string settingText(const SettingPath& path, const char* signature, ...) {
-    const std::string format = settingString(path);
+    const std::string& format = settingStringRef(path);
     va_list args;
     va_start(args, signature);
-    std::string text = checkedFill(format, signature, "settings " + path.describe(), args);
+    std::string text = checkedFill(
+        format, signature, [&path] { return "settings " + path.describe(); }, args);
     va_end(args);
     return text;
 }
@@ -50,7 +54,8 @@ std::string settingText(const SettingPath& path, const char* signature, ...) {
 std::string formatChecked(const std::string& format, const char* signature, const char* what, ...) {
     va_list args;
     va_start(args, what);
-    std::string text = checkedFill(format, signature, what ? what : "(unnamed)", args);
+    std::string text = checkedFill(
+        format, signature, [what] { return std::string(what != nullptr ? what : "(unnamed)"); }, args);
     va_end(args);
     return text;
 }

@@ -180,8 +180,13 @@ double settingNumber(const SettingPath& path, double lowest, double highest) {
 }
 
 std::string settingString(const SettingPath& path) {
+    return settingStringRef(path);
+}
+
+const std::string& settingStringRef(const SettingPath& path) {
+    static const std::string empty;
     const Value* value = lookup(path, SettingKind::String);
-    return value != nullptr ? value->asString() : std::string();
+    return value != nullptr ? value->stringRef() : empty;
 }
 
 int64_t settingInt64Text(const SettingPath& path) {
@@ -189,7 +194,7 @@ int64_t settingInt64Text(const SettingPath& path) {
     if (value == nullptr) {
         return 0;
     }
-    const std::string text = value->asString();
+    const std::string& text = value->stringRef();
     char* end = nullptr;
     errno = 0;
     const long long number = std::strtoll(text.c_str(), &end, 10);

@@ -39,6 +39,9 @@ double settingDouble(const SettingPath& path);
 // limit (lowest for not-a-number), so no table can make a rate infinite.
 double settingNumber(const SettingPath& path, double lowest, double highest);
 std::string settingString(const SettingPath& path);
+// The same text without a copy: a reference into the table (or to a static
+// empty text), valid until the table is replaced.
+const std::string& settingStringRef(const SettingPath& path);
 // Leading decimal digits of a text, as the game stores prices and amounts.
 int64_t settingInt64Text(const SettingPath& path);
 const engine::ValueMap& settingMap(const SettingPath& path);
@@ -82,6 +85,11 @@ double settingDouble(const Keys&... keys) {
 template <typename... Keys>
 requires SettingKeys<Keys...> std::string settingString(const Keys&... keys) {
     return settingString(SettingPath{SettingKey(keys)...});
+}
+template <typename... Keys>
+requires SettingKeys<Keys...>
+const std::string& settingStringRef(const Keys&... keys) {
+    return settingStringRef(SettingPath{SettingKey(keys)...});
 }
 template <typename... Keys>
 requires SettingKeys<Keys...> int64_t settingInt64Text(const Keys&... keys) {

@@ -1,5 +1,7 @@
 #include "platform/AdManager.h"
 
+#include <string>
+
 #include "core/BuildSettings.h"
 #include "engine/base/Log.h"
 #include "platform/AdMob.h"
@@ -8,18 +10,25 @@
 
 namespace Ads {
 
+namespace {
+
+// Made once: whether a video is ready is asked at every guest arrival.
+const std::string MOVIE_REWARD_APP = MOVIE_REWARD_APP_ID;
+
+}  // namespace
+
 bool AdManager::canShowVideo() {
     if (MyUnityAds::canShowVideo()) {
         return true;
     }
-    return Adfurikun::ADFMovieReward::isPrepared(MOVIE_REWARD_APP_ID);
+    return Adfurikun::ADFMovieReward::isPrepared(MOVIE_REWARD_APP);
 }
 
 void AdManager::showVideo() {
     if (MyUnityAds::canShowVideo()) {
         MyUnityAds::showVideo();
-    } else if (Adfurikun::ADFMovieReward::isPrepared(MOVIE_REWARD_APP_ID)) {
-        Adfurikun::ADFMovieReward::play(MOVIE_REWARD_APP_ID);
+    } else if (Adfurikun::ADFMovieReward::isPrepared(MOVIE_REWARD_APP)) {
+        Adfurikun::ADFMovieReward::play(MOVIE_REWARD_APP);
     }
 }
 

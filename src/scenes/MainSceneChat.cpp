@@ -8,7 +8,9 @@
 #include "core/Settings.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
+#include "engine/actions/RemoveSelf.h"
 #include "engine/actions/Sequence.h"
+#include "engine/actions/Show.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/render/Label.h"
@@ -22,8 +24,9 @@
 namespace {
 
 constexpr const char* CHAT_KEY = "chat_key";
-constexpr const char* LEFT_BUBBLE_FRAME = "02_oddman_text.png";
-constexpr const char* RIGHT_BUBBLE_FRAME = "01_noa_text.png";
+// Texts made once: a bubble is made for every conversation.
+const std::string LEFT_BUBBLE_FRAME = "02_oddman_text.png";
+const std::string RIGHT_BUBBLE_FRAME = "01_noa_text.png";
 constexpr const char* CHAT_FONT = "fonts/zorval65.fnt";
 constexpr int CHAT_FONT_SIZE = 18;
 constexpr float CHAT_TEXT_WIDTH = 220;
@@ -104,8 +107,9 @@ void MainScene::createChat() {
         engine::logError("MainScene: chat stage %d conversation %d has fewer than two lines", stage, k);
     }
     // Each character gets one bubble at most: a second line of the same
-    // stand, or a line of an unknown stand, is left out.
-    engine::RefPtr<engine::Sprite> shown[2];
+    // stand, or a line of an unknown stand, is left out. The delays run on the
+    // bubbles themselves (their speakers hold them), so nothing is captured.
+    engine::Sprite* shown[2] = {nullptr, nullptr};
     for (int i = 0; i < LINES_SHOWN && i < static_cast<int>(conversation.size()); ++i) {
         const int stand = settingInt("chat", stage, k, i, "stand");
         if (stand != STAND_LEFT && stand != STAND_RIGHT) {
@@ -114,10 +118,10 @@ void MainScene::createChat() {
             continue;
         }
         engine::Node* speaker = stand == STAND_LEFT ? stageChara00 : stageChara01;
-        if (speaker == nullptr || shown[stand]) {
+        if (speaker == nullptr || shown[stand] != nullptr) {
             continue;
         }
-        engine::Sprite* bubble = chatBubble(stand, settingString("chat", stage, k, i, "chat"));
+        engine::Sprite* bubble = chatBubble(stand, settingStringRef("chat", stage, k, i, "chat"));
         if (bubble == nullptr) {
             continue;
         }
@@ -135,23 +139,17 @@ void MainScene::createChat() {
             bubble->setVisible(true);
         } else {
             const float delay = stand == STAND_LEFT ? LEFT_SECOND_LINE_DELAY : RIGHT_SECOND_LINE_DELAY;
-            engine::RefPtr<engine::Sprite> held(bubble);
-            runAction(
-                engine::Sequence::create({engine::DelayTime::create(delay),
-                                          engine::CallFunc::create([held] { held->setVisible(true); })}));
+            bubble->runAction(
+                engine::Sequence::create({engine::DelayTime::create(delay), engine::Show::create()}));
         }
     }
 
-    engine::RefPtr<engine::Sprite> left = shown[STAND_LEFT];
-    engine::RefPtr<engine::Sprite> right = shown[STAND_RIGHT];
-    runAction(engine::Sequence::create(
-        {engine::DelayTime::create(BUBBLE_SECONDS), engine::CallFunc::create([left, right] {
-             for (engine::Sprite* bubble : {left.get(), right.get()}) {
-                 if (bubble != nullptr) {
-                     bubble->removeFromParentAndCleanup(true);
-                 }
-             }
-         })}));
+    for (engine::Sprite* bubble : shown) {
+        if (bubble != nullptr) {
+            bubble->runAction(engine::Sequence::create(
+                {engine::DelayTime::create(BUBBLE_SECONDS), engine::RemoveSelf::create(true)}));
+        }
+    }
     runAction(engine::Sequence::create({engine::DelayTime::create(CHAT_INTERVAL_SECONDS),
                                         engine::CallFunc::create([this] { createChat(); })}));
 }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <set>
+#include <string>
 
 #include "engine/audio/NullAudioBackend.h"
 
@@ -92,6 +93,21 @@ TEST_F(AudioEngineTest, LoopingEffectStaysStoppableAfterManyOneShots) {
     AudioEngine::stopEffect(loop);
     ASSERT_EQ(kinds(), (std::vector<Kind>{Kind::StopEffect}));
     EXPECT_EQ(AudioEngine::getRecord()[0].handle, loop);
+}
+
+// The record keeps one copy of each path, not a view of the caller's text.
+TEST_F(AudioEngineTest, RecordedPathsOutliveTheCallersText) {
+    const std::string expected = "/a/" + std::string(40, 'x') + ".wav";
+    for (int i = 0; i < 2; ++i) {
+        std::string path = expected;
+        AudioEngine::playEffect(path);
+        AudioEngine::preloadBackgroundMusic(path);
+        path.assign(path.size(), '?');
+    }
+    ASSERT_EQ(AudioEngine::getRecord().size(), 4u);
+    for (const engine::AudioCall& call : AudioEngine::getRecord()) {
+        EXPECT_EQ(call.path, expected);
+    }
 }
 
 TEST_F(AudioEngineTest, PlaysWithoutAPathAreIgnored) {

@@ -13,17 +13,19 @@ TEST(Value, ConversionsBetweenKinds) {
         double asDouble;
         bool asBool;
         std::string asString;
+        std::string stringRef;  // only a string value has text of its own
     };
     const Case cases[] = {
-        {Value(), 0, 0.0, false, ""},
-        {Value(true), 1, 1.0, true, "true"},
-        {Value(42), 42, 42.0, true, "42"},
-        {Value(2.9), 2, 2.9, true, "2.9"},
-        {Value(-2.9), -2, -2.9, true, "-2.9"},
-        {Value("17"), 17, 17.0, true, "17"},
-        {Value("0"), 0, 0.0, false, "0"},
-        {Value("false"), 0, 0.0, false, "false"},
-        {Value(1e30), 2147483647, 1e30, true, "1e+30"},
+        {Value(), 0, 0.0, false, "", ""},
+        {Value(true), 1, 1.0, true, "true", ""},
+        {Value(42), 42, 42.0, true, "42", ""},
+        {Value(2.9), 2, 2.9, true, "2.9", ""},
+        {Value(-2.9), -2, -2.9, true, "-2.9", ""},
+        {Value("17"), 17, 17.0, true, "17", "17"},
+        {Value("0"), 0, 0.0, false, "0", "0"},
+        {Value("false"), 0, 0.0, false, "false", "false"},
+        {Value(1e30), 2147483647, 1e30, true, "1e+30", ""},
+        {Value(ValueVector{Value("a")}), 0, 0.0, false, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value.describe());
@@ -31,6 +33,7 @@ TEST(Value, ConversionsBetweenKinds) {
         EXPECT_DOUBLE_EQ(c.value.asDouble(), c.asDouble);
         EXPECT_EQ(c.value.asBool(), c.asBool);
         EXPECT_EQ(c.value.asString(), c.asString);
+        EXPECT_EQ(c.value.stringRef(), c.stringRef);
     }
 }
 

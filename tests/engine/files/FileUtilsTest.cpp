@@ -81,6 +81,18 @@ TEST(FileUtilsPaths, NamesResolveUnderTheAssetRootAndAbsolutePathsAsGiven) {
     files().setAssetRoot(previous);
 }
 
+TEST(FileUtilsPaths, RegularFileCheckTakesThePathAsItStands) {
+    ScratchFolder folder;
+    std::filesystem::create_directory(folder.file("fonts"));
+    folder.write("fonts/newest_font.fnt", "info");
+
+    EXPECT_TRUE(FileUtils::isRegularFileAt(folder.file("fonts/newest_font.fnt").c_str()));
+    EXPECT_FALSE(FileUtils::isRegularFileAt(folder.file("fonts").c_str()));
+    EXPECT_FALSE(FileUtils::isRegularFileAt(folder.file("fonts/missing.fnt").c_str()));
+    EXPECT_FALSE(FileUtils::isRegularFileAt(""));
+    EXPECT_FALSE(FileUtils::isRegularFileAt(nullptr));
+}
+
 TEST(FileUtilsRead, TextAndBytesAreReadWholeAndMissingFilesLogged) {
     ScratchFolder folder;
     std::string binary("a\0b\xff", 4);

@@ -122,3 +122,20 @@ TEST_F(LabelFactoryTest, DownloadedFontReplacesTheNamedOneOnlyAsAPair) {
     EXPECT_EQ(Common::createWithFont("a", "fonts/other.fnt", 24)->getBMFontFilePath(), replacement)
         << "the pair replaces whatever font the caller named";
 }
+
+// The pair is looked for in the writable folder of the moment.
+TEST_F(LabelFactoryTest, DownloadedFontFollowsTheWritableFolder) {
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    const std::string withPair = files.getWritablePath();
+    place(REPLACEMENT_FONT_FILE);
+    place(REPLACEMENT_FONT_PAGE);
+    EXPECT_EQ(Common::createWithFont("a", GAME_FONT, 24)->getBMFontFilePath(),
+              withPair + REPLACEMENT_FONT_FILE);
+
+    files.setWritablePath(withPair + "elsewhere");
+    EXPECT_EQ(Common::createWithFont("a", GAME_FONT, 24)->getBMFontFilePath(), GAME_FONT);
+
+    files.setWritablePath(withPair);
+    EXPECT_EQ(Common::createWithFont("a", GAME_FONT, 24)->getBMFontFilePath(),
+              withPair + REPLACEMENT_FONT_FILE);
+}

@@ -59,6 +59,46 @@ TEST_F(SettingsTest, MissingKeyLogsWholePathOnceAndGivesDefault) {
     }
 }
 
+// A path keeps its first keys in itself; one deeper than that, however it
+// is built, reads and reports the same.
+TEST_F(SettingsTest, PathDeeperThanItsInlineKeysResolves) {
+    // a/0/b/1/c/2/d/3, eight dictionaries deep (numbers as their decimal text).
+    Value tree("deep");
+    for (const char* step : {"3", "d", "2", "c", "1", "b", "0", "a"}) {
+        tree = Value(ValueMap{{step, std::move(tree)}});
+    }
+    GameManager::getInstance()->settings = std::move(tree.asValueMap());
+    static_assert(SettingPath::INLINE_KEYS < 8);
+
+    EXPECT_EQ(settingString("a", 0, "b", 1, "c", 2, "d", 3), "deep");
+    EXPECT_EQ(settingStringRef({"a", 0, "b", 1, "c", 2, "d", 3}), "deep");
+    SettingPath built{"a"};
+    for (SettingKey key : {SettingKey(0), SettingKey("b"), SettingKey(1), SettingKey("c"), SettingKey(2),
+                           SettingKey("d"), SettingKey(3)}) {
+        built = built.child(key);
+    }
+    EXPECT_EQ(built.keys().size(), 8u);
+    EXPECT_EQ(settingString(built), "deep");
+    EXPECT_EQ(settingString(SettingPath(std::vector<SettingKey>{"a", 0, "b", 1, "c", 2, "d", 3})), "deep");
+
+    EXPECT_EQ(settingString("a", 0, "b", 1, "c", 2, "d", 4), "");
+    EXPECT_EQ(countLogLinesContaining("a/0/b/1/c/2/d/4 is missing"), 1);
+}
+
+// The copy-free read refers into the table itself.
+TEST_F(SettingsTest, StringReferenceReadsTheTableInPlace) {
+    GameManager::getInstance()->settings = ValueMap{
+        {"chat",
+         Value(ValueVector{Value(ValueMap{{"chat", Value(std::string(200, 'x'))}, {"stand", Value(1)}})})}};
+    const std::string& text = settingStringRef("chat", 0, "chat");
+    EXPECT_EQ(&text, &setting("chat", 0, "chat").stringRef());
+    EXPECT_EQ(text, std::string(200, 'x'));
+    EXPECT_EQ(settingStringRef("chat", 0, "stand"), "");
+    EXPECT_EQ(settingStringRef("chat", 1, "chat"), "");
+    EXPECT_EQ(countLogLinesContaining("chat/0/stand is an integer, expected a string"), 1);
+    EXPECT_EQ(countLogLinesContaining("chat/1/chat is missing"), 1);
+}
+
 TEST_F(SettingsTest, WrongKindIsReportedAndGivesDefault) {
     GameManager::getInstance()->settings = ValueMap{
         {"classes", Value(ValueMap{{"1", Value(ValueMap{{"name", Value(7)},

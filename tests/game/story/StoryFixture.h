@@ -100,7 +100,7 @@ protected:
         for (const engine::AudioCall& call : engine::AudioEngine::getRecord()) {
             if (call.kind == engine::AudioCall::Kind::PlayEffect) {
                 const size_t at = call.path.rfind("se");
-                ids.push_back(std::stoi(call.path.substr(at + 2)));
+                ids.push_back(std::stoi(std::string(call.path.substr(at + 2))));
             }
         }
         return ids;
