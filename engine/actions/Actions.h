@@ -24,4 +24,5 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Show.h"
 #include "engine/actions/Spawn.h"
+#include "engine/actions/TargetedAction.h"
 #include "engine/actions/TintTo.h"

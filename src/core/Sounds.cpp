@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "core/SoundTable.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/base/Value.h"
 #include "engine/files/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 
@@ -22,20 +22,22 @@ std::string idText(int id) {
     return std::to_string(id);
 }
 
-// Full path of the file the table names for `id`; the empty text (with a log
-// line) when the table lacks the id or the file is not among the assets.
-const std::string& resolveId(int id, const char* use) {
-    static const std::string none;
-    const SoundTable::Entry* entry = SoundTable::getInstance().find(id);
-    if (entry == nullptr) {
+// Full path of the file the table names for `id`; empty (with a log line)
+// when the table lacks the id or the file is not among the assets.
+std::string resolveId(int id, const char* use) {
+    const engine::ValueMap table = engine::FileUtils::getInstance().getValueMapFromFile(SOUND_TABLE);
+    const auto entry = table.find(idText(id));
+    if (entry == table.end() || entry->second.getType() != engine::Value::Type::String ||
+        entry->second.asString().empty()) {
         engine::logError("Sounds: id %d is not in %s; no %s played", id, SOUND_TABLE, use);
-        return none;
+        return std::string();
     }
-    if (entry->fullPath.empty()) {
-        engine::logError("Sounds: file '%s' of id %d not found; no %s played", entry->fileName.c_str(), id,
-                         use);
+    const std::string fileName = entry->second.asString();
+    const std::string path = Sounds::getFullPath(fileName);
+    if (path.empty()) {
+        engine::logError("Sounds: file '%s' of id %d not found; no %s played", fileName.c_str(), id, use);
     }
-    return entry->fullPath;
+    return path;
 }
 
 std::string resolveName(const std::string& fileName, const char* use) {
@@ -51,7 +53,7 @@ void playEffectById(int id, bool loop) {
     if (!saved->getBoolForKey(KEY_SE_ON, true)) {
         return;
     }
-    const std::string& path = resolveId(id, "effect");
+    const std::string path = resolveId(id, "effect");
     if (path.empty()) {
         return;
     }
@@ -80,7 +82,7 @@ void Sounds::playBgm(int id, bool loop) {
     if (id == saved->getIntegerForKey(KEY_PLAY_BGM_ID, 0)) {
         return;
     }
-    const std::string& path = resolveId(id, "music");
+    const std::string path = resolveId(id, "music");
     if (path.empty()) {
         return;
     }
@@ -126,7 +128,7 @@ void Sounds::preloadBgm(const std::string& fileName) {
 }
 
 void Sounds::preloadBgm(int id) {
-    const std::string& path = resolveId(id, "music");
+    const std::string path = resolveId(id, "music");
     if (!path.empty()) {
         AudioEngine::preloadBackgroundMusic(path);
     }
@@ -140,7 +142,7 @@ void Sounds::preloadSe(const std::string& fileName) {
 }
 
 void Sounds::preloadSe(int id) {
-    const std::string& path = resolveId(id, "effect");
+    const std::string path = resolveId(id, "effect");
     if (!path.empty()) {
         AudioEngine::preloadEffect(path);
     }

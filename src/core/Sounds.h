@@ -6,8 +6,8 @@
 // each effect's last handle under the id's decimal text so a looping effect
 // can be stopped by id. Every operation that writes saved state flushes.
 //
-// The table is read once and kept (SoundTable). An id it lacks, or a file
-// that is not in the assets, is logged at every call and plays nothing.
+// The table is read anew on every id-based call. An id it lacks, or a file
+// that is not in the assets, is logged and plays nothing.
 
 #include <string>
 

@@ -11,6 +11,7 @@
 #include "engine/actions/RemoveSelf.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Show.h"
+#include "engine/actions/TargetedAction.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/render/Label.h"
@@ -107,8 +108,8 @@ void MainScene::createChat() {
         engine::logError("MainScene: chat stage %d conversation %d has fewer than two lines", stage, k);
     }
     // Each character gets one bubble at most: a second line of the same
-    // stand, or a line of an unknown stand, is left out. The delays run on the
-    // bubbles themselves (their speakers hold them), so nothing is captured.
+    // stand, or a line of an unknown stand, is left out. The delays are the
+    // scene layer's; their ends act on the bubbles (held by targeted actions).
     engine::Sprite* shown[2] = {nullptr, nullptr};
     for (int i = 0; i < LINES_SHOWN && i < static_cast<int>(conversation.size()); ++i) {
         const int stand = settingInt("chat", stage, k, i, "stand");
@@ -139,17 +140,19 @@ void MainScene::createChat() {
             bubble->setVisible(true);
         } else {
             const float delay = stand == STAND_LEFT ? LEFT_SECOND_LINE_DELAY : RIGHT_SECOND_LINE_DELAY;
-            bubble->runAction(
-                engine::Sequence::create({engine::DelayTime::create(delay), engine::Show::create()}));
+            runAction(
+                engine::Sequence::create({engine::DelayTime::create(delay),
+                                          engine::TargetedAction::create(bubble, engine::Show::create())}));
         }
     }
 
-    for (engine::Sprite* bubble : shown) {
-        if (bubble != nullptr) {
-            bubble->runAction(engine::Sequence::create(
-                {engine::DelayTime::create(BUBBLE_SECONDS), engine::RemoveSelf::create(true)}));
-        }
-    }
+    // Null entries (a stand without a bubble) are left out of the sequence.
+    auto removal = [](engine::Sprite* bubble) -> engine::FiniteTimeAction* {
+        return bubble != nullptr ? engine::TargetedAction::create(bubble, engine::RemoveSelf::create(true))
+                                 : nullptr;
+    };
+    runAction(engine::Sequence::create({engine::DelayTime::create(BUBBLE_SECONDS), removal(shown[STAND_LEFT]),
+                                        removal(shown[STAND_RIGHT])}));
     runAction(engine::Sequence::create({engine::DelayTime::create(CHAT_INTERVAL_SECONDS),
                                         engine::CallFunc::create([this] { createChat(); })}));
 }

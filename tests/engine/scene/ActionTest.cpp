@@ -114,6 +114,43 @@ TEST_F(ActionTest, RemoveSelfAndRemoveAllChildrenCancelPendingActions) {
     EXPECT_EQ(director()->getActionManager()->getNumberOfRunningActions(), 0u);
 }
 
+TEST_F(ActionTest, ATargetedActionActsOnItsNodeWhenTheRunnersDelayEnds) {
+    engine::Node* bubble = engine::Node::create();
+    bubble->setVisible(false);
+    engine::Node* speaker = engine::Node::create();
+    speaker->addChild(bubble);
+    scene->addChild(speaker);
+    node->runAction(engine::Sequence::create(engine::DelayTime::create(1.0f),
+                                             engine::TargetedAction::create(bubble, engine::Show::create())));
+    node->runAction(
+        engine::Sequence::create(engine::DelayTime::create(2.0f),
+                                 engine::TargetedAction::create(bubble, engine::RemoveSelf::create())));
+    // The delays are the runner's: they wait while it is paused, whatever the bubble does.
+    node->pause();
+    runFrames(120);
+    EXPECT_FALSE(bubble->isVisible());
+    node->resume();
+    runFrames(61);
+    EXPECT_TRUE(bubble->isVisible());
+    EXPECT_EQ(bubble->getParent(), speaker);
+    runFrames(60);
+    EXPECT_EQ(speaker->getChildrenCount(), 0u);
+    EXPECT_EQ(director()->getActionManager()->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(engine::TargetedAction::create(nullptr, engine::Show::create()), nullptr);
+}
+
+TEST_F(ActionTest, ATargetedActionStoppedWithItsRunnerStopsItsInnerAction) {
+    engine::Node* mover = engine::Node::create();
+    scene->addChild(mover);
+    node->runAction(engine::TargetedAction::create(mover, engine::MoveBy::create(1.0f, {60, 0})));
+    runFrames(30);
+    EXPECT_NEAR(mover->getPositionX(), 30, 0.5);
+    node->removeFromParent();
+    runFrames(30);
+    EXPECT_NEAR(mover->getPositionX(), 30, 0.5);
+    EXPECT_EQ(director()->getActionManager()->getNumberOfRunningActions(), 0u);
+}
+
 TEST_F(ActionTest, ActionsStepBeforeTimersInAFrame) {
     std::vector<std::string> order;
     node->schedule([&](float) { order.push_back("timer"); }, "tick", 0.1f);

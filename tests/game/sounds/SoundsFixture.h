@@ -96,13 +96,13 @@ protected:
     }
     static const engine::AudioCall& lastCall() { return engine::AudioEngine::getRecord().back(); }
 
-    bool loggedLineContaining(const std::string& part) const { return countLoggedLines(part) > 0; }
-    int countLoggedLines(const std::string& part) const {
-        int count = 0;
+    bool loggedLineContaining(const std::string& part) const {
         for (const std::string& line : logLines_) {
-            count += line.find(part) != std::string::npos ? 1 : 0;
+            if (line.find(part) != std::string::npos) {
+                return true;
+            }
         }
-        return count;
+        return false;
     }
 
 private:
