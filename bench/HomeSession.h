@@ -39,6 +39,8 @@ public:
         // A player this far on has already seen the one-time promotions.
         store.setBoolForKey("show_line_dress_dialog", true);
         store.setBoolForKey("show_app_release_dialog", true);
+        // ... and the wheel's help, which would otherwise open over the home.
+        store.setBoolForKey("is_roulette_help_dialog", true);
         for (int n = 1; n <= CLASS_COUNT; ++n) {
             char key[32];
             std::snprintf(key, sizeof key, "class%d_release", n);

@@ -161,6 +161,7 @@ void SdlRenderBackend::addToBatch(SDL_Texture* texture, const Rect& clip, const 
     }
     batchTexture_ = texture;
     batchClip_ = clip;
+    batchTranslucent_ = batchTranslucent_ || opacity < 255;
     const int first = static_cast<int>(vertices_.size());
     for (int i = 0; i < 4; ++i) {
         SDL_Vertex vertex;
@@ -182,23 +183,35 @@ void SdlRenderBackend::flushBatch() {
     if (clipped) {
         applyClip(batchClip_);
     }
+    // An opaque picture is uploaded with blending off; a fading one blends.
+    bool blendsForThisBatch = false;
     if (batchTexture_) {
         // Geometry is tinted through its vertices alone.
         SDL_SetTextureColorMod(batchTexture_, 255, 255, 255);
         SDL_SetTextureAlphaMod(batchTexture_, 255);
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        if (batchTranslucent_ && SDL_GetTextureBlendMode(batchTexture_, &mode) == 0 &&
+            mode == SDL_BLENDMODE_NONE) {
+            SDL_SetTextureBlendMode(batchTexture_, SDL_BLENDMODE_BLEND);
+            blendsForThisBatch = true;
+        }
     } else {
-        // Solid quads blend by their opacity.
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        // Solid quads blend by their opacity; at full opacity they are filled.
+        SDL_SetRenderDrawBlendMode(renderer_, batchTranslucent_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     }
     SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
     ++batches_;
+    if (blendsForThisBatch) {
+        SDL_SetTextureBlendMode(batchTexture_, SDL_BLENDMODE_NONE);
+    }
     if (clipped) {
         const SDL_Rect view = enclosing(mapping_.viewport);
         SDL_RenderSetClipRect(renderer_, &view);
     }
     vertices_.clear();
     indices_.clear();
+    batchTranslucent_ = false;
 }
 
 void SdlRenderBackend::applyClip(const Rect& windowRect) {

@@ -119,6 +119,7 @@ private:
     size_t batches_ = 0;
     size_t lastBatches_ = 0;
     Rect batchClip_;
+    bool batchTranslucent_ = false;  // a quad of the batch is drawn below full opacity
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     // The last picture looked up: a run of one picture's quads looks it up once.

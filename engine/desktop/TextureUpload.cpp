@@ -2,7 +2,43 @@
 
 #include <SDL.h>
 
+#include <cstddef>
+
 namespace engine {
+
+namespace {
+// Whether no pixel of the picture lets anything below show through.
+bool isOpaque(SDL_Surface* surface) {
+    const SDL_PixelFormat* format = surface->format;
+    if (SDL_HasColorKey(surface) || format->palette != nullptr) {
+        return false;
+    }
+    if (!SDL_ISPIXELFORMAT_ALPHA(format->format)) {
+        return true;
+    }
+    if (format->BytesPerPixel != 4 || format->Amask == 0) {
+        return false;
+    }
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+        return false;
+    }
+    bool opaque = true;
+    const auto* rows = static_cast<const Uint8*>(surface->pixels);
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(rows + static_cast<ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] & format->Amask) != format->Amask) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) {
+        SDL_UnlockSurface(surface);
+    }
+    return opaque;
+}
+}  // namespace
 
 SDL_Texture* uploadTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
     SDL_RendererInfo info;
@@ -13,12 +49,13 @@ SDL_Texture* uploadTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
         // Without the conversion SDL would pick the picture's own layout.
         converted = SDL_ConvertSurfaceFormat(surface, info.texture_formats[0], 0);
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, converted ? converted : surface);
+    SDL_Surface* uploaded = converted ? converted : surface;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, uploaded);
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, isOpaque(uploaded) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
     if (converted) {
         SDL_FreeSurface(converted);
-    }
-    if (texture) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
     return texture;
 }

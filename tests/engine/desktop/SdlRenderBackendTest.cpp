@@ -81,6 +81,38 @@ TEST_F(SdlRenderBackendTest, HalfOpacityBlendsWithWhatLiesBelow) {
     EXPECT_TRUE(colorNear(pixelAtDesign(CENTRE), Color3B(128, 0, 127), 3));
 }
 
+TEST_F(SdlRenderBackendTest, PicturesBlendAsTheirPixelsAndOpacitySay) {
+    // Opaque pictures are copied without blending: at full opacity that must
+    // look the same, below it they still blend, and a picture with one
+    // transparent pixel blends everywhere.
+    const std::string opaque =
+        writePicture("opaque.png", 20, 20, [](int, int) { return Color4B(255, 0, 0, 255); });
+    const std::string holed = writePicture("holed.png", 20, 20, [](int x, int) {
+        return x < 10 ? Color4B(255, 0, 0, 255) : Color4B(255, 0, 0, 0);
+    });
+    struct Case {
+        const char* name;
+        std::string picture;
+        uint8_t opacity;
+        Color3B left, right;
+    };
+    for (const Case& c :
+         {Case{"opaque", opaque, 255, RED, RED},
+          Case{"opaque fading", opaque, 128, Color3B(128, 0, 127), Color3B(128, 0, 127)},
+          Case{"with a hole", holed, 255, RED, BLUE}, Case{"opaque again", opaque, 255, RED, RED}}) {
+        scene_ = engine::Scene::create();
+        addBox(CENTRE, Size(300, 300), BLUE);
+        engine::Sprite* sprite = engine::Sprite::create(c.picture);
+        sprite->setScale(8);
+        sprite->setOpacity(c.opacity);
+        sprite->setPosition(CENTRE);
+        scene_->addChild(sprite);
+        drawScene(scene_);
+        EXPECT_TRUE(colorNear(pixelAtDesign(CENTRE + Vec2(-40, 0)), c.left, 3)) << c.name;
+        EXPECT_TRUE(colorNear(pixelAtDesign(CENTRE + Vec2(40, 0)), c.right, 3)) << c.name;
+    }
+}
+
 TEST_F(SdlRenderBackendTest, LetterBoxBordersStayBlack) {
     // A frame wider than the design shape: bars left and right.
     useView(Size(400, 568));
