@@ -136,7 +136,8 @@ void BM_GuestVisitAllocations(benchmark::State& state) {
         visits += store.getIntegerForKey("raid_count", -1) - before;
     }
     state.counters["allocs_per_visit"] = static_cast<double>(made) / static_cast<double>(state.iterations());
-    state.counters["records_per_visit"] = static_cast<double>(visits) / static_cast<double>(state.iterations());
+    state.counters["records_per_visit"] =
+        static_cast<double>(visits) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_GuestVisitAllocations)->Iterations(5);
 
