@@ -1,12 +1,13 @@
 #include "engine/audio/AudioEngine.h"
 
-#include <algorithm>
 #include <climits>
 #include <cmath>
-#include <vector>
+#include <deque>
+#include <unordered_set>
 
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/base/Log.h"
+#include "engine/base/RecyclingPool.h"
 
 namespace engine {
 namespace {
@@ -16,71 +17,15 @@ namespace {
 constexpr size_t MAX_TRACKED_ONE_SHOTS = 4096;
 constexpr unsigned MAX_HANDLE = static_cast<unsigned>(INT_MAX);
 
-// The handles of the effects that may still play, in ascending order: a
-// flat list with its room made up front, so a play adds no heap block.
-class LiveHandles {
-public:
-    LiveHandles() { handles_.reserve(MAX_TRACKED_ONE_SHOTS + RESERVED_LOOPS); }
-    bool contains(unsigned handle) const {
-        return std::binary_search(handles_.begin(), handles_.end(), handle);
-    }
-    void insert(unsigned handle) {
-        const auto at = std::lower_bound(handles_.begin(), handles_.end(), handle);
-        if (at == handles_.end() || *at != handle) {
-            handles_.insert(at, handle);
-        }
-    }
-    // Whether the handle was live.
-    bool erase(unsigned handle) {
-        const auto at = std::lower_bound(handles_.begin(), handles_.end(), handle);
-        if (at == handles_.end() || *at != handle) {
-            return false;
-        }
-        handles_.erase(at);
-        return true;
-    }
-    void clear() { handles_.clear(); }
-
-private:
-    // Looping effects beyond the tracked one-shots that fit before the list grows.
-    static constexpr size_t RESERVED_LOOPS = 64;
-    std::vector<unsigned> handles_;
-};
-
-// The one-shot plays in play order (some may be stopped already), at most
-// MAX_TRACKED_ONE_SHOTS of them, in a ring that never grows.
-class OneShots {
-public:
-    OneShots() : ring_(MAX_TRACKED_ONE_SHOTS) {}
-    // Adds a play; returns the oldest one, pushed out to make room, or 0.
-    unsigned push(unsigned handle) {
-        unsigned dropped = 0;
-        if (count_ == ring_.size()) {
-            dropped = ring_[first_];
-            first_ = (first_ + 1) % ring_.size();
-            --count_;
-        }
-        ring_[(first_ + count_) % ring_.size()] = handle;
-        ++count_;
-        return dropped;
-    }
-    void clear() {
-        first_ = 0;
-        count_ = 0;
-    }
-
-private:
-    std::vector<unsigned> ring_;
-    size_t first_ = 0;
-    size_t count_ = 0;
-};
-
 struct State {
     std::unique_ptr<AudioBackend> backend = std::make_unique<NullAudioBackend>();
     float musicVolume = 1.0f;
     unsigned nextHandle = 1;
-    LiveHandles live;
-    OneShots oneShots;
+    // In recycled memory: playing an effect asks the heap for nothing.
+    std::unordered_set<unsigned, std::hash<unsigned>, std::equal_to<unsigned>, RecyclingAllocator<unsigned>>
+        live;
+    std::deque<unsigned, RecyclingAllocator<unsigned>>
+        oneShots;  // in play order; may hold already stopped ones
 };
 
 State& state() {
@@ -90,11 +35,18 @@ State& state() {
 
 unsigned takeHandle(State& s) {
     unsigned handle = s.nextHandle;
-    while (s.live.contains(handle)) {
+    while (s.live.count(handle) != 0) {
         handle = handle >= MAX_HANDLE ? 1 : handle + 1;
     }
     s.nextHandle = handle >= MAX_HANDLE ? 1 : handle + 1;
     return handle;
+}
+
+void forgetOldOneShots(State& s) {
+    while (s.oneShots.size() > MAX_TRACKED_ONE_SHOTS) {
+        s.live.erase(s.oneShots.front());
+        s.oneShots.pop_front();
+    }
 }
 
 }  // namespace
@@ -154,10 +106,8 @@ unsigned AudioEngine::playEffect(const std::string& path, bool loop, float pitch
     const unsigned handle = takeHandle(s);
     s.live.insert(handle);
     if (!loop) {
-        // Past the tracked many, the oldest one-shot is taken as ended.
-        if (const unsigned ended = s.oneShots.push(handle)) {
-            s.live.erase(ended);
-        }
+        s.oneShots.push_back(handle);
+        forgetOldOneShots(s);
     }
     s.backend->playEffect(handle, path, loop, pitch, pan, gain);
     return handle;
@@ -165,7 +115,7 @@ unsigned AudioEngine::playEffect(const std::string& path, bool loop, float pitch
 
 void AudioEngine::stopEffect(unsigned handle) {
     State& s = state();
-    if (handle == 0 || !s.live.erase(handle)) {
+    if (handle == 0 || s.live.erase(handle) == 0) {
         return;
     }
     s.backend->stopEffect(handle);

@@ -1,21 +1,12 @@
 #include "engine/audio/NullAudioBackend.h"
 
-#include <string>
-#include <string_view>
-#include <unordered_set>
+#include "engine/base/InternedName.h"
 
 namespace engine {
 namespace {
 
 // Room for the calls of a long session before the record first grows.
 constexpr size_t FIRST_RECORD_CAPACITY = 4096;
-
-// The one copy of each path a call named (the game's few sound files).
-std::string_view keptPath(const std::string& path) {
-    static std::unordered_set<std::string> paths;
-    const auto found = paths.find(path);
-    return found != paths.end() ? *found : *paths.insert(path).first;
-}
 
 }  // namespace
 
@@ -33,7 +24,7 @@ void NullAudioBackend::add(AudioCall call) {
 void NullAudioBackend::preloadMusic(const std::string& path) {
     AudioCall call;
     call.kind = AudioCall::Kind::PreloadMusic;
-    call.path = keptPath(path);
+    call.path = internedName(path);
     add(std::move(call));
 }
 
@@ -41,7 +32,7 @@ void NullAudioBackend::playMusic(const std::string& path, bool loop) {
     musicPlaying_ = true;
     AudioCall call;
     call.kind = AudioCall::Kind::PlayMusic;
-    call.path = keptPath(path);
+    call.path = internedName(path);
     call.loop = loop;
     add(std::move(call));
 }
@@ -63,7 +54,7 @@ void NullAudioBackend::setMusicVolume(float volume) {
 void NullAudioBackend::preloadEffect(const std::string& path) {
     AudioCall call;
     call.kind = AudioCall::Kind::PreloadEffect;
-    call.path = keptPath(path);
+    call.path = internedName(path);
     add(std::move(call));
 }
 
@@ -71,7 +62,7 @@ void NullAudioBackend::playEffect(unsigned handle, const std::string& path, bool
                                   float gain) {
     AudioCall call;
     call.kind = AudioCall::Kind::PlayEffect;
-    call.path = keptPath(path);
+    call.path = internedName(path);
     call.loop = loop;
     call.handle = handle;
     call.pitch = pitch;

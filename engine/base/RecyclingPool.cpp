@@ -30,15 +30,14 @@ void unpoison(void* block, std::size_t size) {
 
 RecyclingPool& RecyclingPool::shared() {
 #ifdef TAPSTAGE_ASAN
-    static RecyclingPool* pool = new RecyclingPool(Recycling::ON, QUARANTINE);
+    static RecyclingPool* pool = new RecyclingPool(QUARANTINE);
 #else
-    static RecyclingPool* pool = new RecyclingPool(Recycling::ON);
+    static RecyclingPool* pool = new RecyclingPool();
 #endif
     return *pool;
 }
 
-RecyclingPool::RecyclingPool(Recycling recycling, std::size_t quarantine)
-    : recycling_(recycling == Recycling::ON), quarantine_(quarantine) {}
+RecyclingPool::RecyclingPool(std::size_t quarantine) : quarantine_(quarantine) {}
 
 RecyclingPool::~RecyclingPool() {
     for (std::size_t sizeClass = 0; sizeClass < CLASS_COUNT; ++sizeClass) {
@@ -67,7 +66,7 @@ std::size_t RecyclingPool::classSize(std::size_t sizeClass) {
 }
 
 void* RecyclingPool::allocate(std::size_t size) {
-    if (!recycling_ || size > LARGEST) {
+    if (size > LARGEST) {
         return ::operator new(size);
     }
     const std::size_t sizeClass = classOf(size);
@@ -97,7 +96,7 @@ void RecyclingPool::deallocate(void* block, std::size_t size) noexcept {
     if (block == nullptr) {
         return;
     }
-    if (!recycling_ || size > LARGEST) {
+    if (size > LARGEST) {
         ::operator delete(block);
         return;
     }

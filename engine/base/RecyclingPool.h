@@ -11,14 +11,15 @@
 // use is reachable only through its owner and leak checkers still see leaks.
 // Kept blocks are poisoned under AddressSanitizer but for their first word,
 // which links them (a leak checker follows no pointer kept in poisoned
-// memory), and there the shared pool
-// also holds every block back until QUARANTINE later ones of its class were
-// let go of, so that a stale pointer meets poisoned memory instead of the next
-// object: the sanitizer still catches a use after free.
+// memory), and there the shared pool also holds every block back until
+// QUARANTINE later ones of its class were let go of, so that a stale pointer
+// meets poisoned memory instead of the next object: the sanitizer still
+// catches a use after free.
 
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -26,14 +27,13 @@ namespace engine {
 class RecyclingPool {
 public:
     static constexpr std::size_t LARGEST = 4096;
-    enum class Recycling { ON, OFF };
 
     // The process's pool; never destroyed, so objects freed during exit are safe.
     static RecyclingPool& shared();
     static constexpr std::size_t QUARANTINE = 256;
 
     // A block let go of is reused once `quarantine` more of its class are kept.
-    explicit RecyclingPool(Recycling recycling, std::size_t quarantine = 0);
+    explicit RecyclingPool(std::size_t quarantine = 0);
     ~RecyclingPool();
     RecyclingPool(const RecyclingPool&) = delete;
     RecyclingPool& operator=(const RecyclingPool&) = delete;
@@ -60,7 +60,6 @@ private:
     static std::size_t classOf(std::size_t size);
     static std::size_t classSize(std::size_t sizeClass);
 
-    const bool recycling_;
     const std::size_t quarantine_;
     mutable std::mutex mutex_;
     // Per class: reused from the head; let go of at the head (reused first,
@@ -111,5 +110,8 @@ private:
 
 template <typename T>
 using RecycledVector = std::vector<T, RecyclingAllocator<T>>;
+template <typename Char>
+using RecycledBasicString = std::basic_string<Char, std::char_traits<Char>, RecyclingAllocator<Char>>;
+using RecycledString = RecycledBasicString<char>;
 
 }  // namespace engine

@@ -35,13 +35,13 @@ Label* makeLabel(Init init) {
 
 }  // namespace
 
-Label* Label::createWithBMFont(const std::string& fntFile, const std::string& text, TextHAlignment hAlignment,
+Label* Label::createWithBMFont(const std::string& fntFile, std::string_view text, TextHAlignment hAlignment,
                                int maxLineWidth, const Vec2& imageOffset) {
     return makeLabel(
         [&](Label& label) { label.initWithBMFont(fntFile, text, hAlignment, maxLineWidth, imageOffset); });
 }
 
-Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
+Label* Label::createWithTTF(std::string_view text, const std::string& fontFile, float fontSize,
                             const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
     return makeLabel([&](Label& label) {
         label.initWithTTF(text, fontFile, fontSize, dimensions, hAlignment, vAlignment);
@@ -54,7 +54,7 @@ Label::Label() {
     setAnchorPoint(Vec2(0.5f, 0.5f));
 }
 
-bool Label::initWithBMFont(const std::string& fntFile, const std::string& text, TextHAlignment hAlignment,
+bool Label::initWithBMFont(const std::string& fntFile, std::string_view text, TextHAlignment hAlignment,
                            int maxLineWidth, const Vec2& imageOffset) {
     Node::init();
     font_ = BitmapFontCache::getInstance().getFont(fntFile);
@@ -66,7 +66,7 @@ bool Label::initWithBMFont(const std::string& fntFile, const std::string& text, 
     return true;
 }
 
-bool Label::initWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
+bool Label::initWithTTF(std::string_view text, const std::string& fontFile, float fontSize,
                         const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
     Node::init();
     fntFile_ = &internedName(fontFile);
@@ -78,9 +78,8 @@ bool Label::initWithTTF(const std::string& text, const std::string& fontFile, fl
     return true;
 }
 
-void Label::setString(const std::string& text) {
-    if (std::string_view(text) == std::string_view(text_) && units_.size() == letters_.size() &&
-        !text.empty()) {
+void Label::setString(std::string_view text) {
+    if (text == std::string_view(text_) && units_.size() == letters_.size() && !text.empty()) {
         return;
     }
     text_.assign(text.data(), text.size());

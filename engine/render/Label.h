@@ -29,21 +29,21 @@ class Label : public Node {
 public:
     // `maxLineWidth` > 0 wraps lines without fixing the width; `imageOffset`
     // moves every glyph rectangle on the page picture.
-    static Label* createWithBMFont(const std::string& fntFile, const std::string& text,
+    static Label* createWithBMFont(const std::string& fntFile, std::string_view text,
                                    TextHAlignment hAlignment = TextHAlignment::LEFT, int maxLineWidth = 0,
                                    const Vec2& imageOffset = Vec2());
-    static Label* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
+    static Label* createWithTTF(std::string_view text, const std::string& fontFile, float fontSize,
                                 const Size& dimensions = Size(),
                                 TextHAlignment hAlignment = TextHAlignment::LEFT,
                                 TextVAlignment vAlignment = TextVAlignment::TOP);
 
     Label();
-    bool initWithBMFont(const std::string& fntFile, const std::string& text, TextHAlignment hAlignment,
+    bool initWithBMFont(const std::string& fntFile, std::string_view text, TextHAlignment hAlignment,
                         int maxLineWidth, const Vec2& imageOffset);
-    bool initWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
+    bool initWithTTF(std::string_view text, const std::string& fontFile, float fontSize,
                      const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment);
 
-    void setString(const std::string& text);
+    void setString(std::string_view text);
     std::string_view getString() const { return text_; }
     // Number of UTF-16 units of the text.
     int getStringLength() const { return static_cast<int>(units_.size()); }
@@ -96,7 +96,7 @@ private:
     float ttfSize_ = 0;
     Vec2 imageOffset_;
 
-    std::basic_string<char, std::char_traits<char>, RecyclingAllocator<char>> text_;
+    RecycledString text_;
     // The buffers below are in recycled memory, so that a label made fresh
     // (a chat bubble) asks the heap for nothing once others have come and gone.
     Utf16Units units_;

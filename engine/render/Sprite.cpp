@@ -107,7 +107,9 @@ void Sprite::setTexture(const std::string& file) {
     Texture2D* texture = TextureCache::getInstance().addImage(file);
     frame_ = RefPtr<SpriteFrame>();
     frameName_ = &internedName("");
-    textureName_ = &internedName(file);
+    if (*textureName_ != file) {
+        textureName_ = &internedName(file);  // a reused letter usually keeps its page
+    }
     textureRect_ = Rect(0, 0, texture->getContentSize().width, texture->getContentSize().height);
     frameOffset_ = Vec2();
     rotated_ = false;

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-std::u16string utf8ToUtf16(const std::string& text) {
+std::u16string utf8ToUtf16(std::string_view text) {
     std::u16string units;
     utf8ToUtf16(text, units);
     return units;
@@ -12,7 +12,7 @@ std::u16string utf8ToUtf16(const std::string& text) {
 
 namespace {
 template <typename Units>
-void convert(const std::string& text, Units& units) {
+void convert(std::string_view text, Units& units) {
     units.clear();
     units.reserve(text.size());
     const size_t size = text.size();
@@ -68,11 +68,11 @@ void convert(const std::string& text, Units& units) {
 }
 }  // namespace
 
-void utf8ToUtf16(const std::string& text, std::u16string& out) {
+void utf8ToUtf16(std::string_view text, std::u16string& out) {
     convert(text, out);
 }
 
-void utf8ToUtf16(const std::string& text, Utf16Units& out) {
+void utf8ToUtf16(std::string_view text, Utf16Units& out) {
     convert(text, out);
 }
 

@@ -11,7 +11,7 @@ namespace engine {
 struct Scheduler::Timer {
     Callback callback;
     void* target;
-    std::basic_string<char, std::char_traits<char>, RecyclingAllocator<char>> key;
+    RecycledString key;
     Ref* holder = nullptr;
     double interval;
     double delay;

@@ -46,8 +46,7 @@ std::string_view Text::getString() const {
 
 void Text::setFontName(const std::string& fontName) {
     fontName_ = fontName;
-    RefPtr<Label> fresh =
-        Label::createWithTTF(std::string(label_->getString()), fontName_, fontSize_, areaSize_);
+    RefPtr<Label> fresh = Label::createWithTTF(label_->getString(), fontName_, fontSize_, areaSize_);
     if (fresh)
         label_ = fresh;
     rebuild();
@@ -60,8 +59,7 @@ void Text::setFontSize(float size) {
         return;
     }
     fontSize_ = size;
-    RefPtr<Label> fresh =
-        Label::createWithTTF(std::string(label_->getString()), fontName_, fontSize_, areaSize_);
+    RefPtr<Label> fresh = Label::createWithTTF(label_->getString(), fontName_, fontSize_, areaSize_);
     if (fresh)
         label_ = fresh;
     rebuild();

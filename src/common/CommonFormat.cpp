@@ -11,6 +11,7 @@
 #include "common/CountArithmetic.h"
 #include "common/ReplacementFont.h"
 #include "core/GameManager.h"
+#include "engine/base/InternedName.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/Label.h"
 
@@ -26,8 +27,6 @@ void appendGroupedDigits(std::string_view digits, std::string& text) {
         text.append(digits.substr(i, 3));
     }
 }
-
-constexpr size_t TEXT_BUFFER_CAPACITY = 1024;
 
 const char* const MYRIAD_NAMES[] = {"",   "万",     "億",     "兆",     "京",       "垓",
                                     "𥝱", "穣",     "溝",     "澗",     "正",       "載",
@@ -96,29 +95,17 @@ std::string Common::numberFormatMeisu(int64_t n, const std::string& unit) {
 
 engine::Label* Common::createWithFont(std::string_view text, std::string_view fontFile, int size) {
     if (GameManager::getInstance()->fontMode != 1) {
-        return engine::Label::createWithTTF(std::string(text), std::string(fontFile),
-                                            static_cast<float>(size));
+        return engine::Label::createWithTTF(text, engine::internedName(fontFile), static_cast<float>(size));
     }
-    // Every label of the game comes through here: the texts handed on and the
-    // replacement font's paths live in buffers kept from call to call, and
-    // the pair is looked for anew each time, as a download may have just
-    // completed it.
+    // Every label of the game comes through here: the replacement font's
+    // paths are kept, and the pair is looked for anew each time, as a
+    // download may have just completed it.
     static ReplacementFont replacement;
-    static std::string fontBuffer;
-    // Room for the longest texts of the table (a few hundred bytes) from the first label on.
-    static std::string textBuffer = [] {
-        std::string buffer;
-        buffer.reserve(TEXT_BUFFER_CAPACITY);
-        return buffer;
-    }();
-    if (replacement.isPresent(engine::FileUtils::getInstance().getWritablePath())) {
-        fontBuffer = replacement.fontPath();
-    } else {
-        fontBuffer.assign(fontFile);
-    }
-    textBuffer.assign(text);
-    engine::Label* label = engine::Label::createWithBMFont(fontBuffer, textBuffer,
-                                                           engine::TextHAlignment::LEFT, 0, engine::Vec2());
+    const std::string& font = replacement.isPresent(engine::FileUtils::getInstance().getWritablePath())
+                                  ? replacement.fontPath()
+                                  : engine::internedName(fontFile);
+    engine::Label* label =
+        engine::Label::createWithBMFont(font, text, engine::TextHAlignment::LEFT, 0, engine::Vec2());
     label->setColor(engine::Color3B::BLACK);
     label->setScale(static_cast<float>(size) / BITMAP_FONT_SIZE);
     return label;

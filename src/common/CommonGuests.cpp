@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <ctime>
 #include <string>
-#include <vector>
 
 #include "common/Common.h"
 #include "core/GameManager.h"
@@ -19,6 +18,7 @@
 #include "engine/actions/RemoveSelf.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Clock.h"
+#include "engine/base/InternedName.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/render/Sprite.h"
@@ -28,9 +28,8 @@
 
 namespace {
 
-// Timer keys made once: every visit schedules and unschedules them.
-const std::string ARRIVAL_TIMER = "guestCountDown";
-const std::string GO_HOME_TIMER = "guestGoHomeCountDown";
+constexpr const char* ARRIVAL_TIMER = "guestCountDown";
+constexpr const char* GO_HOME_TIMER = "guestGoHomeCountDown";
 constexpr float STEP_SECONDS = 1.0f;
 constexpr float FIRST_STEP_DELAY = 0.1f;
 constexpr float FADE_SECONDS = 0.3f;
@@ -48,19 +47,11 @@ bool isGuestClass(int classNumber) {
     return classNumber >= 1 && classNumber <= CLASS_COUNT;
 }
 
-// The sprite frames of the guests of classes 1 to CLASS_COUNT, named once.
-const std::vector<std::string> GUEST_FRAMES = [] {
-    std::vector<std::string> names;
-    for (int classNumber = 1; classNumber <= CLASS_COUNT; ++classNumber) {
-        char name[32];
-        std::snprintf(name, sizeof name, "stage_chara_%02d.png", classNumber);
-        names.emplace_back(name);
-    }
-    return names;
-}();
-
+// The guest's sprite frame name, kept once (a guest comes every few minutes).
 const std::string& guestFrameName(int classNumber) {
-    return GUEST_FRAMES[static_cast<size_t>(classNumber - 1)];
+    char name[32];
+    std::snprintf(name, sizeof name, "stage_chara_%02d.png", classNumber);
+    return engine::internedName(name);
 }
 
 }  // namespace

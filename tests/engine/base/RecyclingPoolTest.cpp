@@ -18,7 +18,7 @@ using engine::RecyclingPool;
 namespace {
 
 TEST(RecyclingPool, ABlockLetGoOfServesTheNextRequestOfItsClass) {
-    RecyclingPool pool(RecyclingPool::Recycling::ON);
+    RecyclingPool pool;
     void* first = pool.allocate(40);
     pool.deallocate(first, 40);
     EXPECT_EQ(pool.keptBlocks(), 1u);
@@ -31,7 +31,7 @@ TEST(RecyclingPool, ABlockLetGoOfServesTheNextRequestOfItsClass) {
 }
 
 TEST(RecyclingPool, BlocksInUseAreNeverHandedOutTwice) {
-    RecyclingPool pool(RecyclingPool::Recycling::ON);
+    RecyclingPool pool;
     // Sizes on both sides of every class edge, small and large classes.
     const std::vector<std::size_t> sizes = {1, 15, 16, 17, 32, 33, 511, 512, 513, 640, 641, 4095, 4096};
     std::vector<std::pair<void*, std::size_t>> held;
@@ -59,7 +59,7 @@ TEST(RecyclingPool, BlocksInUseAreNeverHandedOutTwice) {
 }
 
 TEST(RecyclingPool, AQuarantineReusesTheOldestBlockOnceEnoughAreKept) {
-    RecyclingPool pool(RecyclingPool::Recycling::ON, 2);
+    RecyclingPool pool(2);
     void* first = pool.allocate(64);
     void* second = pool.allocate(64);
     void* third = pool.allocate(64);
@@ -75,17 +75,11 @@ TEST(RecyclingPool, AQuarantineReusesTheOldestBlockOnceEnoughAreKept) {
     pool.deallocate(fresh, 64);
 }
 
-TEST(RecyclingPool, LargeRequestsAndAPoolThatDoesNotRecycleGoToTheHeap) {
-    RecyclingPool pool(RecyclingPool::Recycling::ON);
+TEST(RecyclingPool, LargeRequestsGoToTheHeap) {
+    RecyclingPool pool;
     void* large = pool.allocate(RecyclingPool::LARGEST + 1);
     pool.deallocate(large, RecyclingPool::LARGEST + 1);
     EXPECT_EQ(pool.keptBlocks(), 0u);
-
-    RecyclingPool passing(RecyclingPool::Recycling::OFF);
-    void* block = passing.allocate(40);
-    passing.deallocate(block, 40);
-    EXPECT_EQ(passing.keptBlocks(), 0u);
-    EXPECT_EQ(passing.blocksFromHeap(), 0u);
 }
 
 TEST(RecyclingPool, ListsOnTheSharedPoolBehaveAsOrdinaryOnes) {
@@ -101,7 +95,7 @@ TEST(RecyclingPool, ListsOnTheSharedPoolBehaveAsOrdinaryOnes) {
 
 #if defined(__SANITIZE_ADDRESS__)
 TEST(RecyclingPool, KeptBlocksAndSpareBytesAreOutOfReachUnderTheSanitizer) {
-    RecyclingPool pool(RecyclingPool::Recycling::ON);
+    RecyclingPool pool;
     auto* block = static_cast<char*>(pool.allocate(40));
     EXPECT_FALSE(__asan_address_is_poisoned(block + 39));
     EXPECT_TRUE(__asan_address_is_poisoned(block + 40));  // the class is 48 bytes
