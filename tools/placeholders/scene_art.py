@@ -8,7 +8,7 @@ from figures import GUEST, class_look, draw_figure
 from icons import (GOLD, GOLD_DARK, INK, RED, WHITE, arrow, boost_item, coin, flower, glass_dome, glow, lamp,
                    help_button, thrower, wheel_button)
 from panels import BLUE, BROWN, GREEN, GREY, TEAL, button, panel, plate, sunburst, text_card
-from frame_art import close_button, heart_icon, play_icon
+from frame_art import close_button, greyed, heart_icon, play_icon
 from pack import armature, drawing, movement
 
 TITLE_PLATE = (104, 88, 80, 255)
@@ -268,6 +268,10 @@ PICTURES = {
     "layoutdata/roulette/btn_close.png": ((80, 80), close_button),
     "layoutdata/roulette/btn_movie.png": ((260, 90), drawing(button, "Watch video", BLUE, play_icon)),
     "layoutdata/roulette/btn_ok.png": ((200, 80), drawing(button, "OK", GREEN)),
+    # A pressed button goes dead while its dialog fades out: greyed, it keeps
+    # its word, so the dialog does not close on two blank pills.
+    "layoutdata/roulette/btn_movie_off.png": ((260, 90), drawing(button, "Watch video", greyed(BLUE), play_icon)),
+    "layoutdata/roulette/btn_ok_off.png": ((200, 80), drawing(button, "OK", greyed(GREEN))),
     "layoutdata/roulette/btn_off.png": ((200, 80), drawing(button, "", GREY)),
     "layoutdata/roulette/arrow.png": ((60, 80), drawing(arrow, "down", RED)),
     "layoutdata/roulette/thrower.png": ((160, 220), drawing(thrower, "default")),
