@@ -69,7 +69,7 @@ std::ostream& operator<<(std::ostream& out, const ClosingCase& c) {
     return out << c.name;
 }
 
-class WheelDialogClosingTest : public WheelTest, public ::testing::WithParamInterface<ClosingCase> {
+class WheelDialogClosingTest : public WheelTest {
 protected:
     void SetUp() override {
         WheelTest::SetUp();
@@ -84,8 +84,7 @@ protected:
     }
 
     // Opens the case's dialog, lets it pop in and presses its button.
-    engine::Node* openAndPress() {
-        const ClosingCase& c = GetParam();
+    engine::Node* openAndPress(const ClosingCase& c) {
         if (c.timeOut) {
             home->createRouletteTimeOutDialog();
         } else {
@@ -99,8 +98,10 @@ protected:
     }
 };
 
-TEST_P(WheelDialogClosingTest, DeadButtonsKeepTheirWordWhileTheDialogFades) {
-    engine::RefPtr<engine::Node> root(openAndPress());
+class DeadButtonsTest : public WheelDialogClosingTest, public ::testing::WithParamInterface<ClosingCase> {};
+
+TEST_P(DeadButtonsTest, KeepTheirWordWhileTheDialogFades) {
+    engine::RefPtr<engine::Node> root(openAndPress(GetParam()));
     game.advance(1.0 / 60);
     int dead = 0;
     for (const char* name : {"btnMovie", "btnClose"}) {
@@ -112,7 +113,28 @@ TEST_P(WheelDialogClosingTest, DeadButtonsKeepTheirWordWhileTheDialogFades) {
     EXPECT_GE(dead, 1) << "the pressed button went dead";
 }
 
-INSTANTIATE_TEST_SUITE_P(Presses, WheelDialogClosingTest,
+// The video pauses the game once its player is open; by then the dialog the
+// press closed has faded out, so it does not stand over the paused game for
+// the whole video.
+TEST_F(WheelDialogClosingTest, ADialogClosedForAVideoFadesBeforeTheVideoPausesTheGame) {
+    for (const ClosingCase& c :
+         {ClosingCase{"result", false, "btnMovie"}, ClosingCase{"time-out", true, "btnMovie"}}) {
+        SCOPED_TRACE(c.name);
+        engine::RefPtr<engine::Node> root(openAndPress(c));
+        ASSERT_TRUE(Adfurikun::ADFMovieReward::isPlaying());
+        game.advance(0.15);
+        EXPECT_EQ(root->getParent(), nullptr) << "the 0.1 s fade has run and the dialog is gone";
+        game.advance(0.5);
+        EXPECT_TRUE(engine::Director::getInstance()->isPaused()) << "the video plays over a paused game";
+        game.advance(4.0);
+        EXPECT_FALSE(engine::Director::getInstance()->isPaused());
+        ASSERT_NE(dialog("dialogRoulette"), nullptr) << "the end of the video reopens the wheel";
+        home->removeChild(dialog("dialogRoulette"), true);
+        game.advance(1.5);  // the next video is ready
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, DeadButtonsTest,
                          ::testing::Values(ClosingCase{"result_ok", false, "btnClose"},
                                            ClosingCase{"result_video", false, "btnMovie"},
                                            ClosingCase{"time_out_close", true, "btnClose"},
