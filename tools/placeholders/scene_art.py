@@ -12,6 +12,12 @@ from frame_art import close_button, greyed, heart_icon, play_icon
 from pack import armature, drawing, movement
 
 TITLE_PLATE = (104, 88, 80, 255)
+# The flower dialogs' words. The guests are collected by a swipe up, which no
+# tap would find out, so the help says so.
+FLOWER_HELP_WORDS = "Little guests gather by the flower. Swipe one up to send it in: each guest helps it grow."
+FLOWER_BLOOM_WORDS = "The flower is in full bloom!\nThe whole stage shines."
+# The wheel's balloon keeps its words this far from its edges.
+BALLOON_MARGIN = 16
 PAGE = (252, 250, 244, 255)
 
 
@@ -163,11 +169,12 @@ def wheel_dialog(w, h):
     return s.finish()
 
 
-def balloon(w, h):
+def balloon(w, h, words="Tap me to throw!"):
     s = Sketch(w, h)
     s.rounded((2, 2, w - 2, h * 0.75), 30, fill=WHITE, outline=INK, width=2.5)
     s.polygon([(w * 0.6, h * 0.74), (w * 0.75, h * 0.74), (w * 0.8, h - 2)], fill=WHITE)
-    s.text((w / 2, h * 0.38), "Tap me to throw!", 22, INK)
+    if words:
+        s.fitted_text((BALLOON_MARGIN, 6, w - BALLOON_MARGIN, h * 0.7), words, INK, max_size=22)
     return s.finish()
 
 
@@ -220,10 +227,9 @@ PICTURES = {
     "layoutdata/flower/glow_02.png": ((300, 400), drawing(glow, 1)),
     "layoutdata/flower/flower_help_head.png": ((400, 56), drawing(plate, "The Flower", GOLD)),
     "layoutdata/flower/flower_help.png": ((480, 180), drawing(
-        text_card, "Every troupe you invite helps the flower grow. Visit it often!", (230, 244, 222, 255),
-        max_size=30)),
+        text_card, FLOWER_HELP_WORDS, (230, 244, 222, 255), max_size=30)),
     "layoutdata/flower/flower_bloom.png": ((480, 220), drawing(
-        text_card, "The flower is in full bloom!\nThe whole stage shines.", (250, 226, 236, 255), max_size=34)),
+        text_card, FLOWER_BLOOM_WORDS, (250, 226, 236, 255), max_size=34)),
     # Settings, credit and how-to dialogs.
     "layoutdata/setting/dialog_setting_bg.png": ((560, 760), drawing(panel, title="Settings")),
     "layoutdata/setting/btn_bgm.png": ((220, 90), drawing(button, "Music", TEAL)),
