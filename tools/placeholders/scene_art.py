@@ -246,14 +246,14 @@ PICTURES = {
     "layoutdata/setting/credit_text.png": ((480, 460), credits),
     # Each page carries its own title.
     "layoutdata/setting/dialog_howto_bg.png": ((560, 840), drawing(panel)),
-    "layoutdata/setting/howto_01.png": ((460, 620), howto_page(
+    "layoutdata/setting/howto_01.png": ((400, 620), howto_page(
         "1. Tap the stage", "Every tap on the lamp earns applause. Better lamps earn more per tap.", tapping)),
-    "layoutdata/setting/howto_02.png": ((460, 620), howto_page(
+    "layoutdata/setting/howto_02.png": ((400, 620), howto_page(
         "2. Invite troupes", "Spend applause to invite troupes. Every member earns applause each second.",
         troupe_row)),
-    "layoutdata/setting/howto_03.png": ((460, 620), howto_page(
+    "layoutdata/setting/howto_03.png": ((400, 620), howto_page(
         "3. Lamps and boosts", "Buy lamps in the Troupes tab, and boosts in the Shop.", lamp_and_potion)),
-    "layoutdata/setting/howto_04.png": ((460, 620), howto_page(
+    "layoutdata/setting/howto_04.png": ((400, 620), howto_page(
         "4. Flower and wheel", "Spin the wheel once a day, and watch the flower grow.", flower_and_wheel)),
     # Tutorial pictures and arrow (which points up; the game turns it).
     "layoutdata/tutorial/tutorial_01.png": ((200, 120), tutorial_picture(tutorial_coin_to_troupe)),
