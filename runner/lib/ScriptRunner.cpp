@@ -85,11 +85,8 @@ ScriptRunner::Result ScriptRunner::runCommands(const std::vector<ScriptCommand>&
     size_t next = 0;
     while (next < commands.size()) {
         const ScriptCommand& command = commands[next];
-        if (StopSignals::requested()) {
-            out_ << "script stopped by signal " << StopSignals::signalNumber() << " at line " << command.line
-                 << "\n";
-            return INTERRUPTED;
-        }
+        if (StopSignals::requested())
+            return interrupted(command.line);
         if (command.name == "end") {
             next = static_cast<size_t>(command.match);
             continue;
@@ -110,7 +107,15 @@ ScriptRunner::Result ScriptRunner::runCommands(const std::vector<ScriptCommand>&
         }
         ++next;
     }
+    // A signal during the last command cut it short: that is no pass.
+    if (StopSignals::requested() && !commands.empty())
+        return interrupted(commands.back().line);
     return PASSED;
+}
+
+ScriptRunner::Result ScriptRunner::interrupted(int line) {
+    out_ << "script stopped by signal " << StopSignals::signalNumber() << " at line " << line << "\n";
+    return INTERRUPTED;
 }
 
 bool ScriptRunner::enterBlock(const ScriptCommand& c, int& rounds, bool& enter) {
