@@ -90,7 +90,7 @@ TEST(StopSignal, StopsAndSavesAfterAHangPronePictureDecode) {
         writeFile(data + "/play.script",
                   "set show_prologue bool true\nset tutorial_end bool true\nset show_opening_talk bool true\n"
                   "wait 5.7\nscreenshot " +
-                      data + "/shot.png\nwait 1000000\n");
+                      data + "/shot.png\nwait 604800\n");
         const std::string output = data + "/output.txt";
         ChildProcess child =
             ChildProcess::spawn({TAPSTAGE_EXE, "--headless", "--data-dir", data, "--assets",
