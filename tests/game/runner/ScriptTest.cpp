@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <sstream>
+#include <vector>
 
 #include "GameSession.h"
 #include "Script.h"
@@ -170,15 +172,35 @@ TEST(Script, RefusesNumbersOutOfRangeOrNotFinite) {
     }
 }
 
-// The edges of each range are still good scripts.
-TEST(Script, AcceptsNumbersAtTheEdgesOfTheirRanges) {
-    auto parsed = parseScript(
-        "wait 604800\nwait 0\n"
-        "clock =253402300799\nclock =-62135596800\nclock +0\n"
-        "random 0 4294967295\n"
-        "set k int 9223372036854775807\nset k int -9223372036854775808\n"
-        "set k float 3.4e38\nset k double 1.7e308\n"
-        "touch -100000 100000\n");
-    EXPECT_EQ(parsed.error, "");
-    EXPECT_EQ(parsed.commands.size(), 11u);
+// The edges of each range are still good scripts, and each number is read
+// exactly as written (no trip through a double for the whole ones).
+TEST(Script, ReadsNumbersAtTheEdgesOfTheirRangesExactly) {
+    struct Case {
+        const char* line;
+        std::vector<double> numbers;
+        std::vector<int64_t> wholes;
+    };
+    const Case cases[] = {
+        {"wait 604800", {604800}, {}},
+        {"wait 0", {0}, {}},
+        {"touch -100000 100000", {-100000, 100000}, {}},
+        {"swipe 1 2 3 4 604800", {1, 2, 3, 4, 604800}, {}},
+        {"clock =253402300799", {}, {253402300799}},
+        {"clock =-62135596800", {}, {-62135596800}},
+        {"clock -315537897599", {}, {315537897599}},
+        {"random 0 4294967295", {}, {0, 4294967295}},
+        {"set k int 9223372036854775807", {}, {INT64_MAX}},
+        {"set k int -9223372036854775808", {}, {INT64_MIN}},
+        {"set k int +5", {}, {5}},
+        {"set k float 3.4e38", {3.4e38}, {}},
+        {"set k double -1.7e308", {-1.7e308}, {}},
+        {"repeat 1000\nend", {}, {1000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        auto parsed = parseScript(std::string(c.line) + "\n");
+        ASSERT_EQ(parsed.error, "");
+        EXPECT_EQ(parsed.commands[0].numbers, c.numbers);
+        EXPECT_EQ(parsed.commands[0].wholes, c.wholes);
+    }
 }
