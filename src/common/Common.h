@@ -419,8 +419,9 @@ public:
     void onRouletteWatchVideo(engine::Node* root, bool stopsTimeOutTimer);
     // The result dialog's close: starts the wheel boost with multiplier.
     void onRouletteResultClose(engine::Node* root, engine::ui::Button* close, float multiplier);
-    // What the time-out notice showed last: a rise means midnight has passed.
-    int rouletteSecondsToMidnight = 0;
+    // The game's day (gameDayNumber) the time-out notice opened in: the free
+    // throw comes back once a later day has come.
+    int64_t rouletteTimeOutDay = 0;
     // --- end of daily bonus wheel and its dialogs
 
     // --- review, inquiry, promotion and notice dialogs (src/dialogs/{Review,Inquiry,Promotion,Notice}*.cpp)
