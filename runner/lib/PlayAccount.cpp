@@ -8,7 +8,7 @@
 #include "app/LoadingScene.h"
 #include "app/SplashScene.h"
 #include "common/Common.h"
-#include "common/CountArithmetic.h"
+#include "core/CountArithmetic.h"
 #include "core/GameTypes.h"
 #include "core/SavedKeys.h"
 #include "core/Settings.h"
