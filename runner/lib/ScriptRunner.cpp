@@ -6,11 +6,11 @@
 
 #include "GameSession.h"
 #include "StopSignals.h"
+#include "app/HostCallbacks.h"
 #include "core/GameManager.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/storage/UserDefault.h"
-#include "platform/HostCallbacks.h"
 
 #ifdef TAPSTAGE_DESKTOP
 #include "engine/desktop/Screenshot.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/Common.h"
-#include "common/CountArithmetic.h"
+#include "core/CountArithmetic.h"
 #include "core/Sounds.h"
 #include "dialogs/RouletteDraw.h"
 #include "engine/actions/CallFunc.h"
