@@ -131,15 +131,15 @@ def result_group(w, h):
 
 
 def wheel_help(w, h):
-    """The wheel's rules; the game writes the boost's minutes into the gap of
-    the last line (right edge at x 270, 107 up from the bottom)."""
+    """The wheel's rules; the game writes the boost's length in seconds into
+    the gap of the last line (right edge at x 270, 107 up from the bottom)."""
     s = Sketch(w, h)
     s.paste(panel(w, h, title="Daily Wheel"), (0, 0))
     s.fitted_text((40, 90, w - 40, 330), "Spin once every day for free.\nThe knife lands on a multiplier:\n"
                   "your applause grows that much.", INK, max_size=28, face="regular")
     baseline = h - 107
     s.text((220, baseline), "Boost lasts", 24, INK, face="regular", anchor="rs")
-    s.text((280, baseline), "minutes.", 24, INK, face="regular", anchor="ls")
+    s.text((280, baseline), "seconds.", 24, INK, face="regular", anchor="ls")
     return s.finish()
 
 
@@ -176,7 +176,7 @@ def credits(w, h):
     s.rounded((0, 0, w, h), 20, fill=PAGE)
     lines = [("tapstage", 40, GOLD_DARK), ("", 16, INK), ("Game design and code", 22, shade(TEAL, 0.6)),
              ("The tapstage team", 26, INK), ("", 16, INK), ("Pictures", 22, shade(TEAL, 0.6)),
-             ("Drawn by tools/placeholders", 24, INK), ("", 16, INK), ("Font", 22, shade(TEAL, 0.6)),
+             ("Sample art drawn for this game", 24, INK), ("", 16, INK), ("Font", 22, shade(TEAL, 0.6)),
              ("DejaVu Sans, Sawarabi Gothic", 24, INK), ("", 16, INK), ("Thank you for playing!", 28, shade(RED, 0.8))]
     y = 40
     for text, size, colour in lines:
