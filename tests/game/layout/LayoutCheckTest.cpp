@@ -14,14 +14,13 @@
 #include <vector>
 
 #include "GameTest.h"
+#include "LateGame.h"
 #include "LayoutCheck.h"
 #include "common/Common.h"
-#include "common/CountArithmetic.h"
 #include "core/GameManager.h"
 #include "core/IndexedName.h"
 #include "core/SavedKeys.h"
 #include "core/SceneRegistry.h"
-#include "core/Settings.h"
 #include "engine/base/Value.h"
 #include "engine/render/DrawnBox.h"
 #include "engine/scene/Director.h"
@@ -159,38 +158,11 @@ public:
 
     explicit LayoutFixture(const engine::Size& frame = DESIGN_FRAME) : GameTest(setupFor(frame)) {}
 
-    // Late in a long game: every class released with as many members as
-    // play can buy (the next one would cost more than a count can hold),
-    // every power-up owned but the last class's, and big totals.
+    // Late in a long game (LateGame.h); the rows open their biggest items.
     bool late = false;
     void setLateGame() {
         late = true;
-        for (int n = 1; n <= CLASS_COUNT; ++n) {
-            setMembers(n, mostMembers(n));
-            setBool(SavedKeys::classItem(n), n < CLASS_COUNT);
-        }
-        setText("current_count", "987654321098765");
-        setText("total_count", "9876543210987654");
-        setText("highest_count", "9876543210987654");
-        setText("fecundity", "98765432.1");
-        setText("tap_count", "1234567890123");
-        setInt("fecundity_level", 1);
-        setInt("reincarnation", 12);
-        setInt("item_count_game_money", 999999);
-        for (int i = 0; i < BOOST_ITEM_COUNT; ++i)
-            setInt(SavedKeys::boostCount(i), 999);
-    }
-
-    // How many members of class n play can buy: each costs the last one's
-    // price times the growth factor, until a price no longer fits a count.
-    static int mostMembers(int n) {
-        double price = static_cast<double>(settingInt64Text("classes", n, "release"));
-        int members = 0;
-        while (price < COUNT_CEILING) {
-            ++members;
-            price *= NEXT_MEMBER_PRICE_FACTOR;
-        }
-        return members;
+        writeLateGame(store());
     }
 
     void SetUp() override {
