@@ -5,11 +5,16 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureAnimation.h"
 #include "engine/base/Ref.h"
 #include "engine/offscreen/RenderTexture.h"
 #include "engine/render/DrawnBox.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Node.h"
 
 namespace {
 
@@ -17,15 +22,69 @@ namespace {
 constexpr int OPAQUE_ALPHA = 64;
 // Larger pictures are backgrounds, for which the whole box is near enough.
 constexpr float LARGEST_MEASURED = 1024;
+constexpr float SAMPLE_STEP = 0.5f;
 
-using PictureKey = std::tuple<std::string, std::string, int, int>;
+// A picture's painted pixels at the size its node shows it, rows from the
+// bottom as the node's own coordinates run.
+struct Painted {
+    int width = 0;
+    int height = 0;
+    std::vector<bool> opaque;
+    int minX = 0, minY = 0, maxX = -1, maxY = -1;  // maxX < 0: nothing painted
 
-// The painted part of the picture in its own content rectangle (origin at
-// the bottom left), or nothing when it paints no pixel.
-std::optional<engine::Rect> paintedPart(const engine::Sprite& sprite, int width, int height) {
-    engine::Sprite* copy = sprite.getSpriteFrameName().empty()
-                               ? engine::Sprite::create(sprite.getTextureName())
-                               : engine::Sprite::createWithSpriteFrameName(sprite.getSpriteFrameName());
+    bool at(int x, int y) const {
+        return x >= 0 && y >= 0 && x < width && y < height && opaque[static_cast<size_t>(y) * width + x];
+    }
+};
+
+using PictureKey = std::tuple<std::string, std::string, float, float, float, float, int, int>;
+
+// Where a node's picture comes from: a sprite frame, or a file and a part of it.
+struct Source {
+    std::string frame;
+    std::string file;
+    engine::Rect rect;
+};
+
+std::optional<Source> sourceOf(const engine::Node& node) {
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) {
+        if (sprite->isPlaceholder())
+            return std::nullopt;
+        return Source{sprite->getSpriteFrameName(), sprite->getTextureName(), sprite->getTextureRect()};
+    }
+    if (const auto* armature = dynamic_cast<const engine::Armature*>(&node)) {
+        // An armature shows its current picture stretched over its area.
+        const std::string& picture = armature->getAnimation()->getCurrentPicture();
+        if (picture.empty())
+            return std::nullopt;
+        if (engine::SpriteFrameCache::getInstance().findSpriteFrame(picture) != nullptr)
+            return Source{picture, "", {}};
+        return Source{"", picture, {}};
+    }
+    return std::nullopt;
+}
+
+engine::Sprite* copyOf(const Source& source) {
+    if (!source.frame.empty())
+        return engine::Sprite::createWithSpriteFrameName(source.frame);
+    if (source.rect.size.width > 0 && source.rect.size.height > 0)
+        return engine::Sprite::create(source.file, source.rect);
+    return engine::Sprite::create(source.file);
+}
+
+Painted paint(const Source& source, int width, int height) {
+    Painted painted;
+    painted.width = width;
+    painted.height = height;
+    painted.opaque.assign(static_cast<size_t>(width) * height, true);
+    painted.minX = 0;
+    painted.minY = 0;
+    painted.maxX = width - 1;
+    painted.maxY = height - 1;
+    engine::Sprite* copy = copyOf(source);
+    engine::RefPtr<engine::RenderTexture> target = engine::RenderTexture::create(width, height);
+    if (copy == nullptr || target == nullptr)
+        return painted;
     copy->setAnchorPoint(engine::Vec2(0, 0));
     copy->setPosition(0, 0);
     const engine::Size own = copy->getContentSize();
@@ -33,58 +92,92 @@ std::optional<engine::Rect> paintedPart(const engine::Sprite& sprite, int width,
         copy->setScaleX(width / own.width);
         copy->setScaleY(height / own.height);
     }
-    engine::RefPtr<engine::RenderTexture> target = engine::RenderTexture::create(width, height);
-    if (target == nullptr)
-        return engine::Rect(0, 0, static_cast<float>(width), static_cast<float>(height));
     target->begin();
     target->visit(copy);
     target->end();
-    int minX = width, minY = height, maxX = -1, maxY = -1;
-    for (int y = 0; y < height; ++y) {
+    painted.maxX = -1;
+    painted.maxY = -1;
+    painted.minX = width;
+    painted.minY = height;
+    for (int row = 0; row < height; ++row) {
+        const int y = height - 1 - row;  // pixel rows count from the top
         for (int x = 0; x < width; ++x) {
-            if (target->getPixel(x, y).a <= OPAQUE_ALPHA)
+            const bool opaque = target->getPixel(x, row).a > OPAQUE_ALPHA;
+            painted.opaque[static_cast<size_t>(y) * width + x] = opaque;
+            if (!opaque)
                 continue;
-            minX = std::min(minX, x);
-            maxX = std::max(maxX, x);
-            minY = std::min(minY, y);
-            maxY = std::max(maxY, y);
+            painted.minX = std::min(painted.minX, x);
+            painted.maxX = std::max(painted.maxX, x);
+            painted.minY = std::min(painted.minY, y);
+            painted.maxY = std::max(painted.maxY, y);
         }
     }
-    if (maxX < 0)
-        return std::nullopt;
-    // Pixel rows count from the top.
-    return engine::Rect(static_cast<float>(minX), static_cast<float>(height - 1 - maxY),
-                        static_cast<float>(maxX - minX + 1), static_cast<float>(maxY - minY + 1));
+    return painted;
+}
+
+// The painted pixels of a sprite or an armature, or null for a node measured
+// by its box.
+const Painted* paintedOf(const engine::Node& node) {
+    const engine::Size size = node.getContentSize();
+    if (!engine::RenderTexture::canMakePixels() || size.width < 1 || size.height < 1 ||
+        size.width > LARGEST_MEASURED || size.height > LARGEST_MEASURED)
+        return nullptr;
+    const std::optional<Source> source = sourceOf(node);
+    if (!source)
+        return nullptr;
+    const int width = static_cast<int>(size.width + 0.5f);
+    const int height = static_cast<int>(size.height + 0.5f);
+    const engine::Rect& rect = source->rect;
+    const PictureKey key{source->frame,   source->file,     rect.origin.x, rect.origin.y,
+                         rect.size.width, rect.size.height, width,         height};
+    static std::map<PictureKey, Painted> measured;
+    auto found = measured.find(key);
+    if (found == measured.end())
+        found = measured.emplace(key, paint(*source, width, height)).first;
+    return &found->second;
+}
+
+bool paintsAt(const engine::Node& node, const Painted* painted, const engine::Vec2& world) {
+    const engine::Vec2 local = node.convertToNodeSpace(world);
+    const engine::Size size = node.getContentSize();
+    if (local.x < 0 || local.y < 0 || local.x >= size.width || local.y >= size.height)
+        return false;
+    if (painted == nullptr)
+        return true;
+    const float sx = painted->width / size.width;
+    const float sy = painted->height / size.height;
+    return painted->at(static_cast<int>(local.x * sx), static_cast<int>(local.y * sy));
 }
 
 }  // namespace
 
 engine::Rect opaqueBox(const engine::Node& node) {
-    const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
-    const engine::Size size = node.getContentSize();
-    if (sprite == nullptr || sprite->isPlaceholder() || !engine::RenderTexture::canMakePixels() ||
-        size.width < 1 || size.height < 1 || size.width > LARGEST_MEASURED || size.height > LARGEST_MEASURED)
+    const Painted* painted = paintedOf(node);
+    if (painted == nullptr)
         return engine::worldBox(node);
-    const int width = static_cast<int>(size.width + 0.5f);
-    const int height = static_cast<int>(size.height + 0.5f);
-    static std::map<PictureKey, std::optional<engine::Rect>> measured;
-    const PictureKey key{sprite->getSpriteFrameName(), sprite->getTextureName(), width, height};
-    auto found = measured.find(key);
-    if (found == measured.end())
-        found = measured.emplace(key, paintedPart(*sprite, width, height)).first;
-    if (!found->second) {
+    if (painted->maxX < 0) {
         const engine::Vec2 origin = engine::worldBox(node).origin;
         return engine::Rect(origin.x, origin.y, 0, 0);
     }
-    const engine::Rect& part = *found->second;
-    const float sx = size.width / static_cast<float>(width);
-    const float sy = size.height / static_cast<float>(height);
+    const engine::Size size = node.getContentSize();
+    const float sx = size.width / static_cast<float>(painted->width);
+    const float sy = size.height / static_cast<float>(painted->height);
     const engine::AffineTransform toWorld = node.getNodeToWorldTransform();
-    const engine::Vec2 corners[4] = {
-        toWorld.apply({part.getMinX() * sx, part.getMinY() * sy}),
-        toWorld.apply({part.getMaxX() * sx, part.getMinY() * sy}),
-        toWorld.apply({part.getMaxX() * sx, part.getMaxY() * sy}),
-        toWorld.apply({part.getMinX() * sx, part.getMaxY() * sy}),
-    };
+    const float minX = painted->minX * sx, maxX = (painted->maxX + 1) * sx;
+    const float minY = painted->minY * sy, maxY = (painted->maxY + 1) * sy;
+    const engine::Vec2 corners[4] = {toWorld.apply({minX, minY}), toWorld.apply({maxX, minY}),
+                                     toWorld.apply({maxX, maxY}), toWorld.apply({minX, maxY})};
     return engine::boundsOfCorners(corners);
+}
+
+bool inkMeets(const engine::Node& a, const engine::Node* b, const engine::Rect& region) {
+    const Painted* paintedA = paintedOf(a);
+    const Painted* paintedB = b != nullptr ? paintedOf(*b) : nullptr;
+    for (float y = region.getMinY() + SAMPLE_STEP / 2; y < region.getMaxY(); y += SAMPLE_STEP) {
+        for (float x = region.getMinX() + SAMPLE_STEP / 2; x < region.getMaxX(); x += SAMPLE_STEP) {
+            if (paintsAt(a, paintedA, {x, y}) && (b == nullptr || paintsAt(*b, paintedB, {x, y})))
+                return true;
+        }
+    }
+    return false;
 }

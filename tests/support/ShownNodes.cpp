@@ -55,31 +55,33 @@ std::optional<ShownNode::Kind> kindOf(const engine::Node& node) {
     return std::nullopt;
 }
 
-std::vector<engine::Rect> glyphBoxes(const engine::Label& label, const Clip& clip) {
-    std::vector<engine::Rect> boxes;
+void addGlyphBoxes(const engine::Label& label, const Clip& clip, ShownNode& shown) {
     for (int i = 0; i < label.getStringLength(); ++i) {
         const engine::Sprite* glyph = label.getLetter(i);
         if (glyph == nullptr || glyph->getContentSize().width <= 0 || glyph->getContentSize().height <= 0)
             continue;
         const engine::Rect box = clipped(engine::worldBox(*glyph), clip);
-        if (hasArea(box))
-            boxes.push_back(box);
+        if (hasArea(box)) {
+            shown.boxes.push_back(box);
+            shown.painters.push_back(glyph);
+        }
     }
-    return boxes;
 }
 
 void record(const engine::Node& node, ShownNode::Kind kind, const Clip& clip, std::vector<ShownNode>& out) {
     if (node.getDisplayedOpacity() == 0)
         return;
-    ShownNode shown{kind, &node, static_cast<int>(out.size()), {}, {}};
+    ShownNode shown{kind, &node, static_cast<int>(out.size()), {}, {}, {}};
     if (kind == ShownNode::Kind::Label) {
-        shown.boxes = glyphBoxes(static_cast<const engine::Label&>(node), clip);
+        addGlyphBoxes(static_cast<const engine::Label&>(node), clip, shown);
     } else {
         const engine::Rect drawn =
             kind == ShownNode::Kind::Picture ? opaqueBox(node) : engine::worldBox(node);
         const engine::Rect box = clipped(drawn, clip);
-        if (hasArea(box))
+        if (hasArea(box)) {
             shown.boxes.push_back(box);
+            shown.painters.push_back(&node);
+        }
     }
     if (shown.boxes.empty())
         return;
@@ -117,13 +119,23 @@ std::vector<ShownNode> shownNodes(const engine::Node& scene) {
 bool boxesOverlap(const ShownNode& a, const engine::Rect& b, float slack) {
     if (!engine::overlaps(a.bounds, b, slack))
         return false;
-    return std::any_of(a.boxes.begin(), a.boxes.end(),
-                       [&](const engine::Rect& box) { return engine::overlaps(box, b, slack); });
+    for (size_t i = 0; i < a.boxes.size(); ++i) {
+        if (engine::overlaps(a.boxes[i], b, slack) &&
+            inkMeets(*a.painters[i], nullptr, intersection(a.boxes[i], b)))
+            return true;
+    }
+    return false;
 }
 
 bool boxesOverlap(const ShownNode& a, const ShownNode& b, float slack) {
     if (!engine::overlaps(a.bounds, b.bounds, slack))
         return false;
-    return std::any_of(b.boxes.begin(), b.boxes.end(),
-                       [&](const engine::Rect& box) { return boxesOverlap(a, box, slack); });
+    for (size_t i = 0; i < a.boxes.size(); ++i) {
+        for (size_t j = 0; j < b.boxes.size(); ++j) {
+            if (engine::overlaps(a.boxes[i], b.boxes[j], slack) &&
+                inkMeets(*a.painters[i], b.painters[j], intersection(a.boxes[i], b.boxes[j])))
+                return true;
+        }
+    }
+    return false;
 }

@@ -23,6 +23,8 @@ struct ShownNode {
     // The drawn box as clipped; for a label, one box per glyph with a picture;
     // for a sprite, the part its picture paints (OpaqueBox.h).
     std::vector<engine::Rect> boxes;
+    // What paints each box: the glyph's sprite, or the node itself.
+    std::vector<const engine::Node*> painters;
     // The union of `boxes`.
     engine::Rect bounds;
 };
@@ -31,6 +33,7 @@ struct ShownNode {
 // picture, armatures) that are visible, not faded out and not wholly clipped.
 std::vector<ShownNode> shownNodes(const engine::Node& scene);
 
-// True when a box of `a` overlaps a box of `b` by more than `slack` both ways.
+// True when a box of `a` overlaps a box of `b` by more than `slack` both ways
+// and both paint some point of the overlap (OpaqueBox.h).
 bool boxesOverlap(const ShownNode& a, const ShownNode& b, float slack);
 bool boxesOverlap(const ShownNode& a, const engine::Rect& b, float slack);
