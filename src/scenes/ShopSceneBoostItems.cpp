@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/CountArithmetic.h"
+#include "core/CountArithmetic.h"
 #include "core/IndexedName.h"
 #include "core/ItemCountStore.h"
 #include "core/SavedKeys.h"

@@ -3,6 +3,7 @@
 #include "ClassesFixture.h"
 #include "engine/armature/Armature.h"
 #include "engine/ui/Button.h"
+#include "story/StoryPlayer.h"
 
 // The player's path: the level-up button of line 1, then the release button.
 TEST_F(ClassesTest, ReleasingClassOneWritesItsKeysAndRaisesTheRate) {
@@ -192,7 +193,7 @@ TEST_F(ClassesTest, ReleaseHeadingLeavesThePowerUpOutUntilTheNextMember) {
 
     game.advance(3.0);     // the profile opens after the release and listens 0.5 s later
     game.touch(320, 600);  // closes the profile, which starts the class's story
-    home->closeStory();
+    home->storyPlayer().closeStory();
     game.advance(0.5);
     openDialog(1);
     ASSERT_TRUE(game.tap("btnAdd"));
