@@ -1,7 +1,7 @@
 #include "LateGame.h"
 
 #include "common/Common.h"
-#include "common/CountArithmetic.h"
+#include "core/CountArithmetic.h"
 #include "core/SavedKeys.h"
 #include "core/Settings.h"
 #include "engine/storage/UserDefault.h"
