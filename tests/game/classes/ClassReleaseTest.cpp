@@ -30,7 +30,7 @@ TEST_F(ClassesTest, ReleasingClassOneWritesItsKeysAndRaisesTheRate) {
     EXPECT_FALSE(dialogRoot()->isVisible());
     EXPECT_EQ(effectPlays(25), 1);
     EXPECT_EQ(headingText(1, TAG_HEADING_LEFT), "Lantern Jugglers x1");
-    EXPECT_EQ(headingText(1, TAG_HEADING_RIGHT), "0.1   /sec");
+    EXPECT_EQ(headingText(1, TAG_HEADING_RIGHT), "0.1    /sec");
 }
 
 TEST_F(ClassesTest, ReleaseEffectOpensTheLocksThenTheProfile) {
@@ -188,7 +188,7 @@ TEST_F(ClassesTest, ReleaseHeadingLeavesThePowerUpOutUntilTheNextMember) {
     enterHome();
     openDialog(1);
     ASSERT_TRUE(game.tap("btnRelease"));
-    EXPECT_EQ(headingText(1, TAG_HEADING_RIGHT), "0.1   /sec");
+    EXPECT_EQ(headingText(1, TAG_HEADING_RIGHT), "0.1    /sec");
     EXPECT_EQ(text("fecundity"), "0.200000") << "the rate itself counts the item at once";
 
     game.advance(3.0);     // the profile opens after the release and listens 0.5 s later
@@ -197,7 +197,7 @@ TEST_F(ClassesTest, ReleaseHeadingLeavesThePowerUpOutUntilTheNextMember) {
     game.advance(0.5);
     openDialog(1);
     ASSERT_TRUE(game.tap("btnAdd"));
-    EXPECT_EQ(headingText(1, TAG_HEADING_RIGHT), "0.4   /sec");
+    EXPECT_EQ(headingText(1, TAG_HEADING_RIGHT), "0.4    /sec");
 }
 
 TEST_F(ClassesTest, ReleaseRemovesTheTutorialArrow) {
