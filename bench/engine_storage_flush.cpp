@@ -1,5 +1,6 @@
 // The count tick writes three text keys and flushes twenty times a second;
-// one such flush on a store of 300 keys is measured here.
+// one such flush on a store of 300 keys is measured here, and one whose
+// values did not change (an idle scene), which must not reach SQLite.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -94,6 +95,28 @@ void BM_CountTickFlush(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CountTickFlush)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The tick on a scene with nothing produced: the three keys rewritten with
+// the values they hold, then the flush. `flushes` counts the transactions
+// written while it ran (0 expected).
+void BM_UnchangedCountTickFlush(benchmark::State& state) {
+    ScratchStore scratch;
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    const std::string count = "1000000.000000";
+    store->setStringForKey("current_count", count);
+    store->setStringForKey("total_count", count);
+    store->setStringForKey("highest_count", count);
+    store->settle();  // written, even if the log's fold put the flush off
+    const uint64_t before = store->getFlushCount();
+    for (auto _ : state) {
+        store->setStringForKey("current_count", count);
+        store->setStringForKey("total_count", count);
+        store->setStringForKey("highest_count", count);
+        store->flush();
+    }
+    state.counters["flushes"] = static_cast<double>(store->getFlushCount() - before);
+}
+BENCHMARK(BM_UnchangedCountTickFlush)->Unit(benchmark::kNanosecond);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/desktop/NameLabels.h"
+#include "engine/desktop/PictureLevels.h"
 #include "engine/desktop/SdlTextureStore.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
@@ -112,7 +113,7 @@ void SdlRenderBackend::drawQuad(const Quad& quad) {
         return;
     }
     Source s;
-    if (!resolve(quad, s)) {
+    if (!resolve(quad, p, s)) {
         flushBatch();
         drawPlaceholder(quad, p);
         return;
@@ -248,16 +249,17 @@ const SdlRenderBackend::Picture& SdlRenderBackend::lookUp(const std::string& ima
         lastPicture_.frameRect = frame->getRect();
         lastPicture_.frameRotated = frame->isRotated();
     }
-    lastPicture_.texture = textures_->get(*file);
-    if (lastPicture_.texture) {
-        SDL_QueryTexture(lastPicture_.texture, nullptr, nullptr, &lastPicture_.width, &lastPicture_.height);
+    lastPicture_.levels = textures_->get(*file);
+    if (lastPicture_.levels) {
+        lastPicture_.width = lastPicture_.levels->widths[0];
+        lastPicture_.height = lastPicture_.levels->heights[0];
     }
     return lastPicture_;
 }
 
-bool SdlRenderBackend::resolve(const Quad& quad, Source& out) {
+bool SdlRenderBackend::resolve(const Quad& quad, const Vec2 (&pixels)[4], Source& out) {
     const Picture& picture = lookUp(quad.image);
-    if (!picture.texture) {
+    if (!picture.levels) {
         return false;
     }
     Rect rect = quad.sourceRect;
@@ -270,14 +272,36 @@ bool SdlRenderBackend::resolve(const Quad& quad, Source& out) {
         rect = Rect(0, 0, static_cast<float>(picture.width), static_cast<float>(picture.height));
         out.rotated = false;
     }
-    out.texture = picture.texture;
+    out.texture = picture.levels->picture();
     out.textureWidth = std::max(1, picture.width);
     out.textureHeight = std::max(1, picture.height);
     out.x = rect.origin.x;
     out.y = rect.origin.y;
     out.width = rect.size.width;
     out.height = rect.size.height;
+    chooseLevel(picture, pixels, out);
     return true;
+}
+
+void SdlRenderBackend::chooseLevel(const Picture& picture, const Vec2 (&p)[4], Source& s) const {
+    if (picture.levels->count <= 1 || s.width <= 0 || s.height <= 0) {
+        return;
+    }
+    // Corners run bottom-left, bottom-right, top-right, top-left of the picture.
+    const float across = std::hypot(p[1].x - p[0].x, p[1].y - p[0].y) / s.width;
+    const float up = std::hypot(p[3].x - p[0].x, p[3].y - p[0].y) / s.height;
+    const int level = picture.levels->levelFor(std::max(across, up));
+    if (level == 0) {
+        return;
+    }
+    const float shrink = static_cast<float>(1 << level);
+    s.texture = picture.levels->textures[level];
+    s.x /= shrink;
+    s.y /= shrink;
+    s.width /= shrink;
+    s.height /= shrink;
+    s.textureWidth = std::max(1, picture.levels->widths[level]);
+    s.textureHeight = std::max(1, picture.levels->heights[level]);
 }
 
 void SdlRenderBackend::drawPlaceholder(const Quad& quad, const Vec2 (&p)[4]) {

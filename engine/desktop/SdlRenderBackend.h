@@ -9,6 +9,8 @@
 // - Pictures come from files through SDL2_image, cached per path; a sprite
 //   frame's name is looked up in the sprite-frame cache for its sheet file,
 //   its rectangle and whether it is stored turned.
+// - Pictures are filtered linearly; a quad drawn at less than half its
+//   picture's size is drawn from one of the picture's halvings (PictureLevels).
 // - Colour and opacity tint the picture; solid quads are filled with alpha.
 // - Corners may be anywhere (rotation, uneven scale, mirroring).
 // - A quad whose picture cannot be shown becomes a placeholder: a rectangle
@@ -38,6 +40,7 @@ namespace engine {
 class GLView;
 class NameLabels;
 class SdlTextureStore;
+struct PictureLevels;
 
 class SdlRenderBackend : public RenderBackend {
 public:
@@ -82,15 +85,18 @@ private:
         bool rotated = false;
         int textureWidth = 1, textureHeight = 1;
     };
-    // Where a picture name leads: its texture and, for a sprite frame, its rectangle.
+    // Where a picture name leads: its textures and, for a sprite frame, its rectangle.
     struct Picture {
-        SDL_Texture* texture = nullptr;
+        const PictureLevels* levels = nullptr;
         Rect frameRect;
         bool frameRotated = false;
         int width = 1, height = 1;
     };
     const Picture& lookUp(const std::string& image);
-    bool resolve(const Quad& quad, Source& out);
+    // The texture and rectangle to draw the quad's picture from, at the
+    // picture's level for the quad's size on the output.
+    bool resolve(const Quad& quad, const Vec2 (&pixels)[4], Source& out);
+    void chooseLevel(const Picture& picture, const Vec2 (&pixels)[4], Source& source) const;
     // False when nothing of the quad can show: outside the view, or its clip.
     bool mayShow(const Vec2 (&pixels)[4], const Quad& quad) const;
     void addToBatch(SDL_Texture* texture, const Rect& clip, const Vec2 (&pixels)[4], const Vec2 (&uv)[4],

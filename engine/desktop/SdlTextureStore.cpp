@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "engine/desktop/TextureUpload.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/PictureCheck.h"
 
@@ -19,34 +18,30 @@ SdlTextureStore::~SdlTextureStore() {
 }
 
 void SdlTextureStore::clear() {
-    for (auto& [path, texture] : textures_) {
-        if (texture) {
-            SDL_DestroyTexture(texture);
-        }
+    for (auto& [path, levels] : textures_) {
+        destroyPictureLevels(levels);
     }
     textures_.clear();
 }
 
-SDL_Texture* SdlTextureStore::get(const std::string& path) {
+const PictureLevels* SdlTextureStore::get(const std::string& path) {
     auto found = textures_.find(path);
-    if (found != textures_.end()) {
-        return found->second;
+    if (found == textures_.end()) {
+        found = textures_.emplace(path, load(path)).first;
     }
-    SDL_Texture* texture = load(path);
-    textures_.emplace(path, texture);
-    return texture;
+    return found->second.count > 0 ? &found->second : nullptr;
 }
 
-SDL_Texture* SdlTextureStore::load(const std::string& path) {
+PictureLevels SdlTextureStore::load(const std::string& path) {
     const std::string full = FileUtils::getInstance().fullPathForFilename(path);
     if (full.empty()) {
         logWarn("desktop: no picture '%s'; drawing a placeholder", path.c_str());
-        return nullptr;
+        return {};
     }
     std::vector<uint8_t> bytes;
     if (!FileUtils::getInstance().getBytesFromFile(full, bytes)) {
         logWarn("desktop: cannot read '%s'; drawing a placeholder", full.c_str());
-        return nullptr;
+        return {};
     }
     // Checked before the decoder sees it: a damaged chunk or a huge claimed
     // size would hang or exhaust memory inside it.
@@ -56,21 +51,23 @@ SDL_Texture* SdlTextureStore::load(const std::string& path) {
     if (!PictureCheck::check(bytes, width, height, problem)) {
         logWarn("desktop: picture '%s' is refused (%s); drawing a placeholder", full.c_str(),
                 problem.c_str());
-        return nullptr;
+        return {};
     }
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = source ? IMG_Load_RW(source, 1) : nullptr;
     if (!surface) {
         logWarn("desktop: cannot decode '%s' (%s); drawing a placeholder", full.c_str(), IMG_GetError());
-        return nullptr;
+        return {};
     }
-    SDL_Texture* texture = uploadTexture(renderer_, surface);
+    PictureLevels levels;
+    std::string error;
+    const bool uploaded = uploadPictureLevels(renderer_, surface, levels, error);
     SDL_FreeSurface(surface);
-    if (!texture) {
-        logWarn("desktop: cannot upload '%s' (%s); drawing a placeholder", full.c_str(), SDL_GetError());
-        return nullptr;
+    if (!uploaded) {
+        logWarn("desktop: cannot upload '%s' (%s); drawing a placeholder", full.c_str(), error.c_str());
+        return {};
     }
-    return texture;
+    return levels;
 }
 
 }  // namespace engine

@@ -1,13 +1,15 @@
 #pragma once
-// Pictures decoded for one SDL renderer, by asset path. A picture that is
-// missing or cannot be decoded is remembered as missing (one log line per
-// path), so a screen full of placeholders does not touch the disk every frame.
+// Pictures decoded for one SDL renderer, by asset path, each with its
+// halvings (PictureLevels). A picture that is missing or cannot be decoded is
+// remembered as missing (one log line per path), so a screen full of
+// placeholders does not touch the disk every frame.
 
 #include <string>
 #include <unordered_map>
 
+#include "engine/desktop/PictureLevels.h"
+
 struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace engine {
 
@@ -19,15 +21,15 @@ public:
     SdlTextureStore& operator=(const SdlTextureStore&) = delete;
 
     // Null when the picture cannot be shown.
-    SDL_Texture* get(const std::string& path);
+    const PictureLevels* get(const std::string& path);
     size_t size() const { return textures_.size(); }
     void clear();
 
 private:
-    SDL_Texture* load(const std::string& path);
+    PictureLevels load(const std::string& path);
 
     SDL_Renderer* renderer_;
-    std::unordered_map<std::string, SDL_Texture*> textures_;  // owned; null = missing
+    std::unordered_map<std::string, PictureLevels> textures_;  // owned; no levels = missing
 };
 
 }  // namespace engine

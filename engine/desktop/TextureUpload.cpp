@@ -53,6 +53,7 @@ SDL_Texture* uploadTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, uploaded);
     if (texture) {
         SDL_SetTextureBlendMode(texture, isOpaque(uploaded) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     }
     if (converted) {
         SDL_FreeSurface(converted);

@@ -9,6 +9,12 @@
 // is uploaded with blending off: a software renderer then copies its rows
 // instead of blending each pixel, for the same result. The backend switches
 // blending on for a draw at less than full opacity.
+//
+// Textures are scaled with linear filtering: sampled at single pixels, a
+// picture drawn smaller than its size loses or keeps each thin stroke by
+// chance of where it falls (the dot of an "i" merges into its stem). Below
+// half its size a picture is drawn from its halvings (PictureLevels). A
+// picture drawn at its own size on whole pixels is copied unchanged.
 
 struct SDL_Renderer;
 struct SDL_Surface;

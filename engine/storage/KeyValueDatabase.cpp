@@ -5,9 +5,11 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/storage/TableSalvage.h"
 
 namespace engine {
 namespace {
@@ -28,8 +30,6 @@ constexpr int LOGGED_WAIT_MS = 500;
 
 const char* const CREATE_SQL = "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)";
 const char* const LOAD_SQL = "SELECT key, value FROM kv";
-// Reads the table itself, whatever state its index is in.
-const char* const SALVAGE_SQL = "SELECT key, value FROM kv NOT INDEXED";
 const char* const UPSERT_SQL =
     "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
 const char* const DELETE_SQL = "DELETE FROM kv WHERE key = ?1";
@@ -170,25 +170,8 @@ int loadRows(sqlite3* db, const char* sql, std::vector<KeyValueDatabase::Row>& r
         return rc;
     }
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-        const unsigned char* key = sqlite3_column_text(select, 0);
-        if (!key) {
-            continue;
-        }
-        std::string name(reinterpret_cast<const char*>(key),
-                         static_cast<size_t>(sqlite3_column_bytes(select, 0)));
-        const int type = sqlite3_column_type(select, 1);
-        if (type == SQLITE_INTEGER) {
-            rows.emplace_back(std::move(name), StoredValue::ofInteger(sqlite3_column_int64(select, 1)));
-        } else if (type == SQLITE_FLOAT) {
-            rows.emplace_back(std::move(name), StoredValue::ofReal(sqlite3_column_double(select, 1)));
-        } else if (type == SQLITE_TEXT || type == SQLITE_BLOB) {
-            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(select, 1));
-            std::string content(bytes ? bytes : "",
-                                bytes ? static_cast<size_t>(sqlite3_column_bytes(select, 1)) : 0);
-            rows.emplace_back(std::move(name), type == SQLITE_TEXT ? StoredValue::ofText(std::move(content))
-                                                                   : StoredValue::ofBlob(std::move(content)));
-        } else {
-            logWarn("saved state: key '%s' holds no value; it reads as never written", name.c_str());
+        if (std::optional<KeyValueDatabase::Row> row = rowAt(select, 0)) {
+            rows.push_back(std::move(*row));
         }
     }
     // Finalizing keeps a failed step's code and message on the connection for the caller.
@@ -197,8 +180,8 @@ int loadRows(sqlite3* db, const char* sql, std::vector<KeyValueDatabase::Row>& r
 }
 
 // Checks and reads a file through a connection that writes nothing. A
-// damaged file is read as far as its table allows, since it cannot be set
-// aside from here.
+// damaged file is read as far as it can be, since it cannot be set aside
+// from here.
 bool readChecked(sqlite3* reader, std::vector<KeyValueDatabase::Row>& rows) {
     std::string check;
     if (execute(reader, "PRAGMA integrity_check(1)", &check) != SQLITE_OK) {
@@ -213,7 +196,12 @@ bool readChecked(sqlite3* reader, std::vector<KeyValueDatabase::Row>& rows) {
         rows.clear();
         return true;
     }
-    return loadRows(reader, check == "ok" ? LOAD_SQL : SALVAGE_SQL, rows) == SQLITE_OK;
+    if (check == "ok") {
+        return loadRows(reader, LOAD_SQL, rows) == SQLITE_OK;
+    }
+    SalvagedTable salvaged = salvageTable(reader);
+    rows = std::move(salvaged.rows);
+    return salvaged.readable;
 }
 
 bool folderIsReadOnly(const std::string& path) {
@@ -272,6 +260,15 @@ bool writeFreshFile(const std::string& path, const std::vector<KeyValueDatabase:
         removeFile(path + "-journal");
     }
     return ok;
+}
+
+// What a salvage that could not read everything lost, for its log line.
+std::string lostRowsText(const SalvagedTable& table) {
+    if (table.keysLost == 0) {
+        return "the rows on its damaged pages are lost";
+    }
+    return std::to_string(table.keysLost) + (table.keysLost == 1 ? " key" : " keys") +
+           " named by its index could not be read and are lost";
 }
 
 }  // namespace
@@ -507,8 +504,9 @@ KeyValueDatabase::Outcome KeyValueDatabase::settle(Step step, const std::string&
 KeyValueDatabase::Outcome KeyValueDatabase::replaceDamaged(const std::string& path, int lockWaitMs,
                                                            OpenResult& result) {
     const std::string damage = result.error;
-    std::vector<Row> salvaged;
-    const bool readable = db_ && loadRows(db_, SALVAGE_SQL, salvaged) == SQLITE_OK;
+    SalvagedTable table = db_ ? salvageTable(db_) : SalvagedTable();
+    std::vector<Row>& salvaged = table.rows;
+    const bool readable = table.readable;
     const std::string copy = path + SALVAGE_SUFFIX;
     const bool copied = readable && writeFreshFile(copy, salvaged);
     if (readable && !copied) {
@@ -527,9 +525,14 @@ KeyValueDatabase::Outcome KeyValueDatabase::replaceDamaged(const std::string& pa
         return readable ? Outcome::NotWritable : Outcome::Unreadable;
     }
     const bool repaired = copied && std::rename(copy.c_str(), path.c_str()) == 0;
-    if (repaired) {
+    if (repaired && table.complete) {
         logError("saved state '%s' is damaged (%s); kept as '%s', its %zu rows carried into a fresh file",
                  path.c_str(), damage.c_str(), aside.c_str(), salvaged.size());
+    } else if (repaired) {
+        logError(
+            "saved state '%s' is damaged (%s); kept as '%s', the %zu rows that could still be read carried "
+            "into a fresh file; %s",
+            path.c_str(), damage.c_str(), aside.c_str(), salvaged.size(), lostRowsText(table).c_str());
     } else {
         logError("saved state '%s' is damaged (%s); kept as '%s', starting with an empty store", path.c_str(),
                  damage.c_str(), aside.c_str());

@@ -3,10 +3,11 @@
 // value) in WAL mode.
 //
 // Opening reads every row after `integrity_check`, waiting a while for a lock
-// that another program holds. The rows of a damaged file are carried into a
-// fresh one when they can all still be read; otherwise the damaged file is
-// renamed "<path>.broken-<epoch>" (with its -wal and -shm files) and a fresh,
-// empty one is created. A file that can be read but not written (a read-only
+// that another program holds. A damaged file is renamed
+// "<path>.broken-<epoch>" (with its -wal and -shm files) and every row that
+// can still be read from it (TableSalvage.h) is carried into a fresh one;
+// while there is no room for that copy, the damaged file stays in place and
+// its rows are returned for reading only. A file that can be read but not written (a read-only
 // folder, a full disk) is read through a connection that writes nothing.
 //
 // The game holds the file for its session (exclusive locking): a write

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <bit>
+
 namespace engine {
 
 StoredValue StoredValue::ofInteger(int64_t value) {
@@ -28,6 +30,30 @@ StoredValue StoredValue::ofBlob(std::string bytes) {
     stored.kind_ = Kind::Blob;
     stored.text_ = std::move(bytes);
     return stored;
+}
+
+std::optional<StoredValue> StoredValue::fromColumn(sqlite3_stmt* statement, int column) {
+    // Read before the value: a conversion would make the type undefined.
+    const int type = sqlite3_column_type(statement, column);
+    switch (type) {
+        case SQLITE_INTEGER:
+            return ofInteger(sqlite3_column_int64(statement, column));
+        case SQLITE_FLOAT:
+            return ofReal(sqlite3_column_double(statement, column));
+        case SQLITE_TEXT:
+        case SQLITE_BLOB:
+            break;
+        default:
+            return std::nullopt;
+    }
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+    std::string content(bytes ? bytes : "",
+                        bytes ? static_cast<size_t>(sqlite3_column_bytes(statement, column)) : 0);
+    return type == SQLITE_TEXT ? ofText(std::move(content)) : ofBlob(std::move(content));
+}
+
+bool StoredValue::holdsReal(double value) const {
+    return kind_ == Kind::Real && std::bit_cast<uint64_t>(real_) == std::bit_cast<uint64_t>(value);
 }
 
 void StoredValue::setInteger(int64_t value) {

@@ -3,8 +3,11 @@
 // BLOB (the game writes no blobs; one found in the file is kept as it is).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+
+struct sqlite3_stmt;
 
 namespace engine {
 
@@ -16,6 +19,8 @@ public:
     static StoredValue ofReal(double value);
     static StoredValue ofText(std::string value);
     static StoredValue ofBlob(std::string bytes);
+    // The value in `column` of the statement's current row; nothing for NULL.
+    static std::optional<StoredValue> fromColumn(sqlite3_stmt* statement, int column);
 
     // Overwrite the value in place, keeping the text's capacity: the count
     // tick rewrites the same keys twenty times a second.
@@ -28,6 +33,12 @@ public:
     double real() const { return real_; }
     // The text, or the bytes of a blob.
     const std::string& text() const { return text_; }
+
+    // Already this value of this type, so that writing it again changes
+    // nothing in the file. Reals compare bit for bit: -0.0 is not 0.0.
+    bool holdsInteger(int64_t value) const { return kind_ == Kind::Integer && integer_ == value; }
+    bool holdsReal(double value) const;
+    bool holdsText(std::string_view value) const { return kind_ == Kind::Text && text_ == value; }
 
     // The form the sqlite3 shell prints: digits, "6.0" / "1234.5", or the text.
     std::string describe() const;

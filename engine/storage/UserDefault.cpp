@@ -4,7 +4,6 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
-#include <initializer_list>
 #include <limits>
 #include <string_view>
 #include <unordered_map>
@@ -14,6 +13,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/storage/KeyValueDatabase.h"
 #include "engine/storage/StoredValue.h"
+#include "engine/storage/StoredValueConversion.h"
 
 namespace engine {
 namespace {
@@ -53,17 +53,46 @@ struct KeyHash {
 };
 
 struct Entry {
+    explicit Entry(StoredValue stored, bool isPresent = true)
+        : value(std::move(stored)), present(isPresent) {}
+
     StoredValue value;
-    // False for a key deleted in memory and not yet deleted from the file.
+    // False for a key deleted in memory and not yet deleted from the file
+    // (and for a new one until its first write).
     bool present = true;
     bool dirty = false;
-    // A read of another type has been logged for the value held.
+    // A read that could not convert the value held has been logged.
     bool typeReported = false;
+    // The text a string read of a number gives, kept for the view it returns.
+    std::string shownText;
 };
+
+// The kind of a value and its start, for a log line: `a text ("junk")`.
+std::string describeForLog(const StoredValue& value) {
+    const char* const kind = StoredValue::kindName(value.getKind());
+    if (value.getKind() == StoredValue::Kind::Blob) {
+        return std::string(kind) + " of " + std::to_string(value.text().size()) + " bytes";
+    }
+    constexpr size_t SHOWN = 32;
+    std::string shown = value.describe();
+    if (shown.size() > SHOWN) {
+        shown.resize(SHOWN);
+        shown += "...";
+    }
+    for (char& c : shown) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+            c = '?';
+        }
+    }
+    return std::string(kind) + " (\"" + shown + "\")";
+}
+
+std::optional<int64_t> integerOf(const Entry& entry) {
+    return readAsInteger(entry.value);
+}
 
 using Entries = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
 using Slot = Entries::value_type;
-using Kind = StoredValue::Kind;
 
 }  // namespace
 
@@ -145,7 +174,7 @@ public:
         entries.clear();
         dirty.clear();
         for (auto& [key, value] : rows) {
-            entries.try_emplace(std::move(key), Entry{std::move(value)});
+            entries.try_emplace(std::move(key), Entry(std::move(value)));
         }
     }
 
@@ -169,22 +198,23 @@ public:
         }
     }
 
-    // The value of `key` when it is of one of the `kinds` a read of `wanted` accepts.
-    const StoredValue* find(const char* key, std::initializer_list<Kind> kinds, const char* wanted) {
+    // What `convert` makes of the value of `key`: nothing when the key was
+    // never written, or when its value cannot be read as `wanted` (logged
+    // once for the value held, not at every read of it).
+    template <typename Convert>
+    auto read(const char* key, const char* wanted, Convert convert)
+        -> decltype(convert(std::declval<Entry&>())) {
         Entry* entry = findEntry(key);
         if (!entry) {
-            return nullptr;
+            return std::nullopt;
         }
-        const Kind kind = entry->value.getKind();
-        if (std::find(kinds.begin(), kinds.end(), kind) != kinds.end()) {
-            return &entry->value;
-        }
-        if (!entry->typeReported) {
+        auto value = convert(*entry);
+        if (!value && !entry->typeReported) {
             entry->typeReported = true;
-            logWarn("saved state: '%s' holds %s where %s is read; the default is used", key,
-                    StoredValue::kindName(kind), wanted);
+            logWarn("saved state: '%s' holds %s that cannot be read as %s; the default is used", key,
+                    describeForLog(entry->value).c_str(), wanted);
         }
-        return nullptr;
+        return value;
     }
 
     Entry* findEntry(const char* key) {
@@ -195,39 +225,48 @@ public:
         return it == entries.end() || !it->second.present ? nullptr : &it->second;
     }
 
-    // The value a write to `key` overwrites in place (the key's string is
-    // built only for a new key), marked dirty; nothing without a key.
-    StoredValue* beginWrite(const char* key) {
+    // Writes `value` to `key` through `holds` (already this value?) and
+    // `assign` (overwrite in place, so the key's string is built only for a
+    // new key). A write of the value and type the key already holds changes
+    // nothing: the count tick rewrites unchanged counts twenty times a second.
+    template <typename Value, typename Holds, typename Assign>
+    void write(const char* key, const Value& value, Holds holds, Assign assign) {
         if (!key) {
             logWarn("saved state: write without a key ignored");
-            return nullptr;
+            return;
         }
+        writtenSinceFlush = true;
         auto it = entries.find(std::string_view(key));
         if (it == entries.end()) {
-            it = entries.emplace(key, Entry{}).first;
+            it = entries.emplace(key, Entry(StoredValue(), false)).first;
         }
-        it->second.present = true;
-        it->second.typeReported = false;
+        Entry& entry = it->second;
+        if (entry.present && (entry.value.*holds)(value)) {
+            return;
+        }
+        (entry.value.*assign)(value);
+        entry.present = true;
+        entry.typeReported = false;
         markDirty(*it);
-        return &it->second.value;
     }
 
     void setInteger(const char* key, int64_t value) {
-        if (StoredValue* stored = beginWrite(key)) {
-            stored->setInteger(value);
-        }
+        write(key, value, &StoredValue::holdsInteger, &StoredValue::setInteger);
     }
 
     void setReal(const char* key, double value) {
-        if (StoredValue* stored = beginWrite(key)) {
-            stored->setReal(value);
-        }
+        write(key, value, &StoredValue::holdsReal, &StoredValue::setReal);
+    }
+
+    void setText(const char* key, std::string_view value) {
+        write(key, value, &StoredValue::holdsText, &StoredValue::setText);
     }
 
     void remove(const char* key) {
         if (!key) {
             return;
         }
+        writtenSinceFlush = true;
         const auto it = entries.find(std::string_view(key));
         if (it != entries.end() && it->second.present) {
             it->second.present = false;
@@ -237,10 +276,13 @@ public:
 
     // `wait`: wait for the log's fold instead of putting the write off.
     void flush(bool wait) {
+        if (writtenSinceFlush) {
+            writtenSinceFlush = false;
+            ++flushRequests;
+        }
         if (dirty.empty() || readOnly) {
             return;
         }
-        ++flushRequests;
         flushOwed = true;
         if (!database.isOpen()) {
             const KeyValueDatabase::OpenResult result = openDatabase(KeyValueDatabase::WRITE_LOCK_WAIT_MS);
@@ -310,6 +352,9 @@ public:
     bool failing = false;
     uint64_t flushCount = 0;
     uint64_t flushRequests = 0;
+    // A write or delete was asked for since the last flush, whether or not it
+    // changed anything.
+    bool writtenSinceFlush = false;
     // A flush was asked for whose changes are not written yet (put off behind
     // the log's fold, or failed): they are owed to the file at close.
     bool flushOwed = false;
@@ -345,35 +390,31 @@ void UserDefault::destroyInstance() {
 }
 
 bool UserDefault::getBoolForKey(const char* key, bool defaultValue) {
-    const StoredValue* value = impl_->find(key, {Kind::Integer}, "a bool");
-    return value ? value->integer() != 0 : defaultValue;
+    return readBoolForKey(key).value_or(defaultValue);
+}
+
+std::optional<bool> UserDefault::readBoolForKey(const char* key) {
+    return impl_->read(key, "a bool", [](const Entry& entry) { return readAsBool(entry.value); });
 }
 
 int UserDefault::getIntegerForKey(const char* key, int defaultValue) {
-    const StoredValue* value = impl_->find(key, {Kind::Integer}, "an int");
-    return value ? clampToInt(value->integer()) : defaultValue;
+    const std::optional<int64_t> value = impl_->read(key, "an int", integerOf);
+    return value ? clampToInt(*value) : defaultValue;
 }
 
 int64_t UserDefault::getInteger64ForKey(const char* key, int64_t defaultValue) {
-    const StoredValue* value = impl_->find(key, {Kind::Integer}, "an int");
-    return value ? value->integer() : defaultValue;
+    return impl_->read(key, "an int", integerOf).value_or(defaultValue);
 }
 
 float UserDefault::getFloatForKey(const char* key, float defaultValue) {
-    const StoredValue* value = impl_->find(key, {Kind::Real, Kind::Integer}, "a float");
-    if (!value) {
-        return defaultValue;
-    }
-    return value->getKind() == Kind::Real ? narrowToFloat(value->real())
-                                          : static_cast<float>(value->integer());
+    const std::optional<double> value =
+        impl_->read(key, "a float", [](const Entry& entry) { return readAsReal(entry.value); });
+    return value ? narrowToFloat(*value) : defaultValue;
 }
 
 double UserDefault::getDoubleForKey(const char* key, double defaultValue) {
-    const StoredValue* value = impl_->find(key, {Kind::Real, Kind::Integer}, "a double");
-    if (!value) {
-        return defaultValue;
-    }
-    return value->getKind() == Kind::Real ? value->real() : static_cast<double>(value->integer());
+    return impl_->read(key, "a double", [](const Entry& entry) { return readAsReal(entry.value); })
+        .value_or(defaultValue);
 }
 
 std::string UserDefault::getStringForKey(const char* key, const std::string& defaultValue) {
@@ -381,8 +422,8 @@ std::string UserDefault::getStringForKey(const char* key, const std::string& def
 }
 
 std::string_view UserDefault::getStringViewForKey(const char* key, std::string_view defaultValue) {
-    const StoredValue* value = impl_->find(key, {Kind::Text}, "a string");
-    return value ? std::string_view(value->text()) : defaultValue;
+    return impl_->read(key, "a string", [](Entry& entry) { return readAsText(entry.value, entry.shownText); })
+        .value_or(defaultValue);
 }
 
 void UserDefault::setBoolForKey(const char* key, bool value) {
@@ -415,9 +456,7 @@ void UserDefault::setDoubleForKey(const char* key, double value) {
 }
 
 void UserDefault::setStringForKey(const char* key, const std::string& value) {
-    if (StoredValue* stored = impl_->beginWrite(key)) {
-        stored->setText(value);
-    }
+    impl_->setText(key, value);
 }
 
 bool UserDefault::hasKey(const char* key) {

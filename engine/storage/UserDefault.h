@@ -16,12 +16,19 @@
 // memory meanwhile.
 // A file that can be read but not written (a read-only folder) is played from
 // memory and left exactly as it is. A damaged file is set aside as
-// "savedata.sqlite.broken-<epoch>"; its rows are carried into the fresh file
-// when they can all still be read.
+// "savedata.sqlite.broken-<epoch>"; every row that can still be read is
+// carried into the fresh file (see TableSalvage.h).
 //
-// Each typed read accepts the SQLite type its setter writes (an integer for
-// bool and int, a real or an integer for float and double, a text for
-// string); a value of another type reads as the default, with one log line.
+// A typed read returns its default only for a key that was never written.
+// A value held in another SQLite type than the one its setter writes (an
+// integer for bool and int, a real for float and double, a text for string)
+// reads as written when it converts without loss: 'true' or '1' for a bool,
+// 5000 or 12.5 for a string, '7' or 7.0 for an int, '2.75' for a double.
+// Only a value that cannot be read as that type at all gives the default,
+// with one log line for the key.
+//
+// A write of the value and type a key already holds changes nothing, and a
+// flush with nothing changed does not touch the file.
 
 #include <cstdint>
 #include <optional>
@@ -38,6 +45,9 @@ public:
     static void destroyInstance();
 
     bool getBoolForKey(const char* key, bool defaultValue = false);
+    // The bool a key holds; nothing when it was never written (hasKey() is
+    // false) or holds a value that cannot be read as a bool (hasKey() is true).
+    std::optional<bool> readBoolForKey(const char* key);
     int getIntegerForKey(const char* key, int defaultValue = 0);
     int64_t getInteger64ForKey(const char* key, int64_t defaultValue = 0);
     float getFloatForKey(const char* key, float defaultValue = 0.0f);
@@ -79,9 +89,9 @@ public:
     std::optional<std::string> describeValue(const char* key);
     // How many flushes wrote something (tests count them).
     uint64_t getFlushCount() const;
-    // How many flushes were asked for with changes to write, whether they were
-    // written at once or put off to a later flush (what the game's "one flush
-    // after its writes" is checked by).
+    // How many flushes were asked for after a write or delete, whether it
+    // changed anything, and whether it was written at once or put off to a
+    // later flush (what the game's "one flush after its writes" is checked by).
     uint64_t getFlushRequestCount() const;
     std::string getDatabasePath() const;
 

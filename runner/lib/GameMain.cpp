@@ -130,7 +130,8 @@ int runGameMain(int argc, const char* const* argv, std::ostream& out, std::ostre
     if (!options.scriptFile.empty()) {
         ScriptRunner runner(session, out);
         code = runner.run(scriptText);
-        if (code == ScriptRunner::PASSED)
+        // A signal after the script's last check still means it did not run to its end.
+        if (code == ScriptRunner::PASSED && !StopSignals::requested())
             out << "script passed: " << options.scriptFile << "\n";
     }
     // With a window, a script runs as fast as headless (the window shows its

@@ -63,6 +63,11 @@ void GameSession::runFrame(float dt) {
 }
 
 void GameSession::advance(double seconds) {
+    // Not finite, it would never end or leave every later advance stuck.
+    if (!std::isfinite(seconds) || seconds < 0) {
+        engine::logWarn("session: %g s is no time to advance by; nothing runs", seconds);
+        return;
+    }
     pendingTime_ += seconds;
     // A tiny tolerance so that 1.0 s is exactly 60 frames despite rounding.
     while (pendingTime_ >= FRAME_SECONDS - 1e-9) {

@@ -33,7 +33,8 @@ public:
     bool launch(std::string& error);
 
     // Runs whole frames of 1/60 s until `seconds` more engine time has passed
-    // (fractions of a frame carry over to the next call).
+    // (fractions of a frame carry over to the next call). A time that is
+    // negative or not finite runs nothing.
     void advance(double seconds);
     void runFrame(float dt);
     // Called after every frame (empty: none), e.g. to follow what the game does.

@@ -1,7 +1,8 @@
 #include "Options.h"
 
 #include <cstdlib>
-#include <cstring>
+
+#include "NumberText.h"
 
 #ifndef TAPSTAGE_DEFAULT_ASSETS
 #define TAPSTAGE_DEFAULT_ASSETS "assets"
@@ -9,24 +10,20 @@
 
 namespace {
 
+constexpr int64_t MAX_FRAME_SIDE = 16384;
+constexpr double MAX_RUN_SECONDS = 1e7;
+constexpr double LOWEST_WINDOW_SCALE = 0.1;
+constexpr double HIGHEST_WINDOW_SCALE = 4;
+
 bool parseFrame(const std::string& text, engine::Size& out) {
-    int w = 0, h = 0;
-    char x = 0;
-    char extra = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X')) {
-        return false;
-    }
-    if (w <= 0 || h <= 0 || w > 16384 || h > 16384) {
+    const size_t x = text.find_first_of("xX");
+    int64_t w = 0, h = 0;
+    if (x == std::string::npos || !readWholeNumber(text.substr(0, x), 1, MAX_FRAME_SIDE, w) ||
+        !readWholeNumber(text.substr(x + 1), 1, MAX_FRAME_SIDE, h)) {
         return false;
     }
     out = engine::Size(static_cast<float>(w), static_cast<float>(h));
     return true;
-}
-
-bool parseSeconds(const std::string& text, double& out) {
-    char* end = nullptr;
-    out = std::strtod(text.c_str(), &end);
-    return end && *end == '\0' && !text.empty() && out >= 0 && out <= 1e7;
 }
 
 }  // namespace
@@ -43,13 +40,14 @@ std::string defaultDataDir() {
 std::string optionsUsage() {
     return "usage: tapstage [options]\n"
            "  --headless          run without a window (the default when there is no display)\n"
-           "  --window-scale F    window size = frame x F (default: fit the display, at most 1)\n"
+           "  --window-scale F    window size = frame x F, F from 0.1 to 4 (default: fit the display,\n"
+           "                      at most 1)\n"
            "  --data-dir DIR      writable folder for saved data (default: $XDG_DATA_HOME/tapstage\n"
            "                      or ~/.local/share/tapstage)\n"
            "  --assets DIR        asset folder (default: the repository's assets/)\n"
-           "  --frame WxH         device frame size in pixels (default 640x1136)\n"
-           "  --seconds N         run N seconds of engine time at 60 frames a second, then go to the\n"
-           "                      background and exit\n"
+           "  --frame WxH         device frame size in pixels, each side 1 to 16384 (default 640x1136)\n"
+           "  --seconds N         run N seconds (0 to 10000000) of engine time at 60 frames a second,\n"
+           "                      then go to the background and exit\n"
            "  --script FILE       run scripted play from FILE (exit 0: all expectations held,\n"
            "                      1: one failed, 2: bad script)\n"
            "  --screenshot FILE   when the run ends (after --seconds), write the last frame as a PNG\n"
@@ -89,15 +87,15 @@ bool parseOptions(int argc, const char* const argv[], Options& out, std::string&
             if (!value(text))
                 return false;
             if (!parseFrame(text, out.frame)) {
-                error = "--frame wants WxH, e.g. 640x1136, not '" + text + "'";
+                error = "--frame wants WxH, each from 1 to 16384, e.g. 640x1136, not '" + text + "'";
                 return false;
             }
         } else if (arg == "--seconds") {
             if (!value(text))
                 return false;
             double seconds = 0;
-            if (!parseSeconds(text, seconds)) {
-                error = "--seconds wants a number of seconds, not '" + text + "'";
+            if (!readFiniteNumber(text, 0, MAX_RUN_SECONDS, seconds)) {
+                error = "--seconds wants a number of seconds from 0 to 10000000, not '" + text + "'";
                 return false;
             }
             out.seconds = seconds;
@@ -105,7 +103,7 @@ bool parseOptions(int argc, const char* const argv[], Options& out, std::string&
             if (!value(text))
                 return false;
             double scale = 0;
-            if (!parseSeconds(text, scale) || scale < 0.1 || scale > 4) {
+            if (!readFiniteNumber(text, LOWEST_WINDOW_SCALE, HIGHEST_WINDOW_SCALE, scale)) {
                 error = "--window-scale wants a number from 0.1 to 4, not '" + text + "'";
                 return false;
             }

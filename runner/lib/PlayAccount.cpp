@@ -8,7 +8,7 @@
 #include "app/LoadingScene.h"
 #include "app/SplashScene.h"
 #include "common/Common.h"
-#include "common/CountArithmetic.h"
+#include "core/CountArithmetic.h"
 #include "core/GameTypes.h"
 #include "core/SavedKeys.h"
 #include "core/Settings.h"
@@ -23,6 +23,7 @@
 #include "story/Epilogue.h"
 #include "story/Prologue.h"
 #include "story/Recollection.h"
+#include "story/StoryPlayer.h"
 
 namespace {
 
@@ -194,16 +195,16 @@ void PlayAccount::noteScene(engine::Scene* scene, Common* layer) {
 // A story is told when it begins and gets its number of lines when it ends
 // (or when its scene is left).
 void PlayAccount::noteStory(Common* layer) {
-    const bool playing = layer && layer->storyLayer != nullptr;
+    const bool playing = layer && layer->storyPlayer().storyLayer != nullptr;
     if (playing && !storyPlaying_) {
-        storyScenario_ = layer->scenarioId;
+        storyScenario_ = layer->storyPlayer().scenarioId;
         storyLines_ = 0;
         storyEvent_ = events_.size();
         add({.text = "story: " + scenarioName(storyScenario_)});
     }
     // lineNumber is the line that the next tap shows.
     if (playing)
-        storyLines_ = std::max(storyLines_, layer->lineNumber - 1);
+        storyLines_ = std::max(storyLines_, layer->storyPlayer().lineNumber - 1);
     if (!playing && storyPlaying_ && storyEvent_ < events_.size())
         events_[storyEvent_].text += ", " + plural(storyLines_, "line", "lines");
     storyPlaying_ = playing;

@@ -1,23 +1,54 @@
 #include "Script.h"
 
-#include <cstdlib>
-#include <map>
+#include <cctype>
+#include <cfloat>
+#include <climits>
 #include <sstream>
+
+#include "NumberText.h"
+#include "engine/base/Clock.h"
 
 namespace {
 
-bool isNumber(const std::string& text) {
-    if (text.empty())
-        return false;
-    char* end = nullptr;
-    std::strtod(text.c_str(), &end);
-    return end && *end == '\0';
+constexpr int64_t CLOCK_SPAN = engine::Clock::LATEST_EPOCH - engine::Clock::EARLIEST_EPOCH;
+
+// Reads args[from, to) as reals within [lowest, highest] into c.numbers.
+bool readNumbers(ScriptCommand& c, size_t from, size_t to, double lowest, double highest) {
+    for (size_t i = from; i < to && i < c.args.size(); ++i) {
+        double value = 0;
+        if (!readFiniteNumber(c.args[i], lowest, highest, value))
+            return false;
+        c.numbers.push_back(value);
+    }
+    return true;
 }
 
-bool isCount(const std::string& text) {
-    char* end = nullptr;
-    long value = std::strtol(text.c_str(), &end, 10);
-    return !text.empty() && end && *end == '\0' && value >= 1 && value <= MAX_BLOCK_ROUNDS;
+// The same for whole numbers into c.wholes.
+bool readWholes(ScriptCommand& c, size_t from, int64_t lowest, int64_t highest) {
+    for (size_t i = from; i < c.args.size(); ++i) {
+        int64_t value = 0;
+        if (!readWholeNumber(c.args[i], lowest, highest, value))
+            return false;
+        c.wholes.push_back(value);
+    }
+    return true;
+}
+
+// `clock =EPOCH` within the clock's years; `clock +S` and `clock -S` by at
+// most their span (where the move lands is checked when it runs).
+bool readClock(ScriptCommand& c) {
+    const std::string& arg = c.args[0];
+    const std::string digits = arg.substr(1);
+    int64_t value = 0;
+    bool read = false;
+    if (arg[0] == '=') {
+        read = readWholeNumber(digits, engine::Clock::EARLIEST_EPOCH, engine::Clock::LATEST_EPOCH, value);
+    } else if ((arg[0] == '+' || arg[0] == '-') && std::isdigit(static_cast<unsigned char>(digits[0]))) {
+        read = readWholeNumber(digits, 0, CLOCK_SPAN, value);
+    }
+    if (read)
+        c.wholes.push_back(value);
+    return read;
 }
 
 bool opensBlock(const ScriptCommand& c) {
@@ -32,38 +63,44 @@ std::string trim(const std::string& text) {
     return text.substr(begin, end - begin + 1);
 }
 
-// Returns an empty text when the command is well formed, else what is wrong.
-std::string checkCommand(const ScriptCommand& c) {
+// Returns an empty text when the command is well formed (its numbers then
+// read into it), else what is wrong.
+std::string checkCommand(ScriptCommand& c) {
     const size_t n = c.args.size();
-    auto numbers = [&](size_t from) {
-        for (size_t i = from; i < n; ++i) {
-            if (!isNumber(c.args[i]))
-                return false;
-        }
-        return true;
+    const std::string waitLimit = std::to_string(static_cast<int>(MAX_WAIT_SECONDS));
+    const std::string pointLimit = std::to_string(static_cast<int>(MAX_DESIGN_COORDINATE));
+    auto points = [&](size_t count) {
+        return readNumbers(c, 0, count, -MAX_DESIGN_COORDINATE, MAX_DESIGN_COORDINATE);
     };
-    if (c.name == "wait")
-        return n == 1 && numbers(0) ? "" : "wait wants a number of seconds";
+    if (c.name == "wait") {
+        return n == 1 && readNumbers(c, 0, 1, 0, MAX_WAIT_SECONDS)
+                   ? ""
+                   : "wait wants a number of seconds from 0 to " + waitLimit;
+    }
     if (c.name == "tap")
         return n == 1 ? "" : "tap wants one node name or path";
     if (c.name == "touch")
-        return n == 2 && numbers(0) ? "" : "touch wants X Y";
-    if (c.name == "swipe")
-        return n == 5 && numbers(0) ? "" : "swipe wants X1 Y1 X2 Y2 SECONDS";
+        return n == 2 && points(2) ? "" : "touch wants X Y, each within " + pointLimit + " of 0";
+    if (c.name == "swipe") {
+        if (n == 5 && points(4) && readNumbers(c, 4, 5, 0, MAX_WAIT_SECONDS))
+            return "";
+        return "swipe wants X1 Y1 X2 Y2 SECONDS (points within " + pointLimit + " of 0, from 0 to " +
+               waitLimit + " seconds)";
+    }
     if (c.name == "background" || c.name == "foreground" || c.name == "dump" || c.name == "account" ||
         c.name == "end") {
         return n == 0 ? "" : c.name + " takes no arguments";
     }
     if (c.name == "clock") {
-        if (n == 1 && c.args[0].size() > 1 &&
-            (c.args[0][0] == '+' || c.args[0][0] == '=' || c.args[0][0] == '-') &&
-            isNumber(c.args[0].substr(1))) {
+        if (n == 1 && readClock(c))
             return "";
-        }
-        return "clock wants +SECONDS, -SECONDS or =EPOCH";
+        return "clock wants +SECONDS, -SECONDS or =EPOCH, whole seconds within the years 1 to 9999 (epoch " +
+               std::to_string(engine::Clock::EARLIEST_EPOCH) + " to " +
+               std::to_string(engine::Clock::LATEST_EPOCH) + ")";
     }
     if (c.name == "random")
-        return n >= 1 && numbers(0) ? "" : "random wants one or more numbers";
+        return n >= 1 && readWholes(c, 0, 0, UINT32_MAX) ? ""
+                                                         : "random wants whole numbers from 0 to 4294967295";
     if (c.name == "set") {
         static const char* types[] = {"bool", "int", "float", "double", "string"};
         if (n < 2)
@@ -75,10 +112,12 @@ std::string checkCommand(const ScriptCommand& c) {
                 if (c.args[1] == "bool" && c.args[2] != "true" && c.args[2] != "false") {
                     return "a bool is true or false";
                 }
-                if ((c.args[1] == "int" || c.args[1] == "float" || c.args[1] == "double") &&
-                    !isNumber(c.args[2])) {
-                    return "set " + c.args[1] + " wants a number";
-                }
+                if (c.args[1] == "int" && !readWholes(c, 2, INT64_MIN, INT64_MAX))
+                    return "set int wants a whole number of at most 64 bits";
+                if (c.args[1] == "float" && !readNumbers(c, 2, 3, -FLT_MAX, FLT_MAX))
+                    return "set float wants a finite number within the range of a float";
+                if (c.args[1] == "double" && !readNumbers(c, 2, 3, -DBL_MAX, DBL_MAX))
+                    return "set double wants a finite number";
                 return "";
             }
         }
@@ -87,13 +126,13 @@ std::string checkCommand(const ScriptCommand& c) {
     if (c.name == "expect")
         return n >= 2 ? "" : "expect wants KEY VALUE";
     if (c.name == "expect-scene")
-        return n == 1 && numbers(0) ? "" : "expect-scene wants a scene id";
+        return n == 1 && readWholes(c, 0, INT_MIN, INT_MAX) ? "" : "expect-scene wants a scene id";
     if (c.name == "expect-node")
         return n == 1 ? "" : "expect-node wants one node name or path";
     if (c.name == "locate")
         return n == 1 ? "" : "locate wants one node name or path";
     if (c.name == "repeat") {
-        return n == 1 && isCount(c.args[0])
+        return n == 1 && readWholes(c, 0, 1, MAX_BLOCK_ROUNDS)
                    ? ""
                    : "repeat wants a whole number of rounds from 1 to " + std::to_string(MAX_BLOCK_ROUNDS);
     }

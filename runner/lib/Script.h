@@ -23,7 +23,14 @@
 //   repeat N                the block N times
 //   while-shown NAME        the block again and again while a visible node NAME exists (at
 //                           most MAX_BLOCK_ROUNDS rounds, so that a stuck game fails the script)
+//
+// A number beyond what its command takes makes the script bad: waits and
+// swipes within MAX_WAIT_SECONDS, points within MAX_DESIGN_COORDINATE, the
+// clock within engine::Clock's years (a move past them is bad where it runs),
+// random values of 32 bits, ints of 64 bits, floats and doubles finite and
+// within their types.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,9 +41,18 @@ struct ScriptCommand {
     std::string rest;
     // For `repeat`, `while-shown` and `end`: the index of the matching command.
     int match = -1;
+    // The command's numbers as checked, in the order written: seconds, points
+    // and reals in `numbers`; rounds, scene ids, clock seconds, random values
+    // and ints in `wholes`.
+    std::vector<double> numbers;
+    std::vector<int64_t> wholes;
 };
 
 constexpr int MAX_BLOCK_ROUNDS = 1000;
+// A wait or a swipe: from 0 to a week of engine time.
+constexpr double MAX_WAIT_SECONDS = 7 * 86400;
+// Touch and swipe points, in design pixels either way of the origin.
+constexpr double MAX_DESIGN_COORDINATE = 100000;
 
 struct ScriptParseResult {
     std::vector<ScriptCommand> commands;

@@ -6,11 +6,11 @@
 
 #include "GameSession.h"
 #include "StopSignals.h"
+#include "app/HostCallbacks.h"
 #include "core/GameManager.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/storage/UserDefault.h"
-#include "platform/HostCallbacks.h"
 
 #ifdef TAPSTAGE_DESKTOP
 #include "engine/desktop/Screenshot.h"
@@ -26,8 +26,8 @@ bool parseNumber(const std::string& text, double& out) {
     return end && *end == '\0';
 }
 
-float toFloat(const std::string& text) {
-    return static_cast<float>(std::strtod(text.c_str(), nullptr));
+engine::Vec2 pointAt(const ScriptCommand& c, size_t first) {
+    return {static_cast<float>(c.numbers[first]), static_cast<float>(c.numbers[first + 1])};
 }
 
 // The value of `set` and `expect`: the rest of the line after the first words.
@@ -85,11 +85,8 @@ ScriptRunner::Result ScriptRunner::runCommands(const std::vector<ScriptCommand>&
     size_t next = 0;
     while (next < commands.size()) {
         const ScriptCommand& command = commands[next];
-        if (StopSignals::requested()) {
-            out_ << "script stopped by signal " << StopSignals::signalNumber() << " at line " << command.line
-                 << "\n";
-            return INTERRUPTED;
-        }
+        if (StopSignals::requested())
+            return interrupted(command.line);
         if (command.name == "end") {
             next = static_cast<size_t>(command.match);
             continue;
@@ -110,12 +107,20 @@ ScriptRunner::Result ScriptRunner::runCommands(const std::vector<ScriptCommand>&
         }
         ++next;
     }
+    // A signal during the last command cut it short: that is no pass.
+    if (StopSignals::requested() && !commands.empty())
+        return interrupted(commands.back().line);
     return PASSED;
+}
+
+ScriptRunner::Result ScriptRunner::interrupted(int line) {
+    out_ << "script stopped by signal " << StopSignals::signalNumber() << " at line " << line << "\n";
+    return INTERRUPTED;
 }
 
 bool ScriptRunner::enterBlock(const ScriptCommand& c, int& rounds, bool& enter) {
     if (c.name == "repeat") {
-        enter = rounds < std::atoi(c.args[0].c_str());
+        enter = rounds < c.wholes[0];
     } else {
         enter = session_.findVisibleNode(c.args[0]) != nullptr;
         if (enter && rounds >= MAX_BLOCK_ROUNDS) {
@@ -139,31 +144,38 @@ bool ScriptRunner::fail(const ScriptCommand& command, const std::string& message
 bool ScriptRunner::execute(const ScriptCommand& c) {
     const auto& a = c.args;
     if (c.name == "wait") {
-        session_.advance(std::strtod(a[0].c_str(), nullptr));
+        session_.advance(c.numbers[0]);
     } else if (c.name == "tap") {
         std::string error;
         if (!session_.tap(a[0], error))
             return fail(c, "tap " + a[0] + ": " + error, EXPECTATION_FAILED);
     } else if (c.name == "touch") {
-        session_.touch({toFloat(a[0]), toFloat(a[1])});
+        session_.touch(pointAt(c, 0));
     } else if (c.name == "swipe") {
-        session_.swipe({toFloat(a[0]), toFloat(a[1])}, {toFloat(a[2]), toFloat(a[3])},
-                       std::strtod(a[4].c_str(), nullptr));
+        session_.swipe(pointAt(c, 0), pointAt(c, 2), c.numbers[4]);
     } else if (c.name == "background") {
         session_.enterBackground();
     } else if (c.name == "foreground") {
         session_.enterForeground();
     } else if (c.name == "clock") {
-        int64_t amount = std::strtoll(a[0].c_str() + 1, nullptr, 10);
         if (a[0][0] == '=') {
-            engine::Clock::setFixed(amount);
+            engine::Clock::setFixed(c.wholes[0]);
         } else {
-            engine::Clock::advance(a[0][0] == '-' ? -amount : amount);
+            // Both within the clock's years, so neither sum nor difference overflows.
+            const int64_t now = engine::Clock::now();
+            const int64_t to = a[0][0] == '-' ? now - c.wholes[0] : now + c.wholes[0];
+            if (to < engine::Clock::EARLIEST_EPOCH || to > engine::Clock::LATEST_EPOCH) {
+                return fail(c,
+                            "clock " + a[0] + " would leave the years 1 to 9999 (the clock is at " +
+                                std::to_string(now) + ")",
+                            BAD_SCRIPT);
+            }
+            engine::Clock::setFixed(to);
         }
     } else if (c.name == "random") {
         std::vector<uint32_t> values;
-        for (const auto& v : a)
-            values.push_back(static_cast<uint32_t>(std::strtoull(v.c_str(), nullptr, 10)));
+        for (int64_t v : c.wholes)
+            values.push_back(static_cast<uint32_t>(v));
         engine::Random::queue(values);
     } else if (c.name == "set") {
         auto* store = engine::UserDefault::getInstance();
@@ -173,11 +185,11 @@ bool ScriptRunner::execute(const ScriptCommand& c) {
         if (type == "bool")
             store->setBoolForKey(key, value == "true");
         if (type == "int")
-            store->setIntegerForKey(key, std::atoi(value.c_str()));
+            store->setInteger64ForKey(key, c.wholes[0]);
         if (type == "float")
-            store->setFloatForKey(key, toFloat(value));
+            store->setFloatForKey(key, static_cast<float>(c.numbers[0]));
         if (type == "double")
-            store->setDoubleForKey(key, std::strtod(value.c_str(), nullptr));
+            store->setDoubleForKey(key, c.numbers[0]);
         if (type == "string")
             store->setStringForKey(key, value);
         store->flush();
@@ -189,7 +201,7 @@ bool ScriptRunner::execute(const ScriptCommand& c) {
             return fail(c, "expected " + a[0] + " = " + expected + ", saw " + seen, EXPECTATION_FAILED);
         }
     } else if (c.name == "expect-scene") {
-        int expected = std::atoi(a[0].c_str());
+        const int64_t expected = c.wholes[0];
         int seen = GameManager::getInstance()->sceneId;
         if (seen != expected) {
             return fail(c, "expected scene " + a[0] + ", saw " + std::to_string(seen), EXPECTATION_FAILED);

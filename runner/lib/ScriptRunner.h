@@ -29,6 +29,8 @@ private:
     bool enterBlock(const ScriptCommand& command, int& rounds, bool& enter);
     bool execute(const ScriptCommand& command);
     bool fail(const ScriptCommand& command, const std::string& message, Result result);
+    // A stop signal came before or during the command of `line`.
+    Result interrupted(int line);
 
     GameSession& session_;
     std::ostream& out_;

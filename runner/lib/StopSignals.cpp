@@ -9,6 +9,11 @@ namespace {
 
 std::atomic<int> gSignal{0};
 
+// What terminals and session managers send to end a program: the terminal
+// closed or the session ended (HUP), Ctrl-C (INT), Ctrl-\ (QUIT), a service
+// manager or kill (TERM).
+constexpr int STOP_SIGNALS[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
+
 // Only async-signal-safe calls below.
 void onGraceOver(int) {
     _exit(128 + gSignal.load());
@@ -32,8 +37,8 @@ void handle(int signal, void (*handler)(int)) {
 
 void StopSignals::install() {
     handle(SIGALRM, onGraceOver);
-    handle(SIGINT, onStopSignal);
-    handle(SIGTERM, onStopSignal);
+    for (int signal : STOP_SIGNALS)
+        handle(signal, onStopSignal);
 }
 
 bool StopSignals::requested() {

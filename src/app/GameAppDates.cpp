@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/GameApp.h"
 #include "core/VisitDateText.h"
 #include "engine/base/Clock.h"
@@ -53,7 +55,10 @@ CalendarDate dateOfDay(GameApp& app, int64_t days) {
 }  // namespace
 
 std::string GameApp::getDateFormatString(int64_t epochSeconds) {
-    const int64_t local = epochSeconds + GAME_CALENDAR_OFFSET;
+    // The saved times it is given may be anything; before 1970 counts as its
+    // first moment, as the calendar walk below does for days.
+    const int64_t local =
+        std::clamp(epochSeconds, int64_t{0}, engine::Clock::LATEST_EPOCH) + GAME_CALENDAR_OFFSET;
     const int hour = static_cast<int>((local / 3600) % 24);
     const int minute = static_cast<int>((local / 60) % 60);
     const CalendarDate date = dateOfDay(*this, local / SECONDS_PER_DAY);

@@ -10,7 +10,7 @@
 
 #include "app/GameApp.h"
 #include "app/VisitNoticeSender.h"
-#include "common/CountArithmetic.h"
+#include "core/CountArithmetic.h"
 #include "core/GameTypes.h"
 #include "core/SavedKeys.h"
 #include "core/Settings.h"

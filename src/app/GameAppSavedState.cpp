@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 
 #include "app/GameApp.h"
@@ -17,13 +18,20 @@ void GameApp::initGameData() {
     }
     store->flush();
 
-    if (store->getBoolForKey("tutorial_end", false)) {
+    const std::optional<bool> tutorialEnded = store->readBoolForKey("tutorial_end");
+    if (tutorialEnded.value_or(false)) {
         return;
     }
     // A save that is there but could not be read yet holds the player's
     // progress; "tutorial_end" read from defaults must not start it over.
     if (store->hasUnreadSave()) {
         engine::logWarn("GameApp: the saved state could not be read; the progress is not reset");
+        return;
+    }
+    // Nor may a flag that was written but cannot be read: it says nothing
+    // about whether the tutorial ended, and the counts may be a player's.
+    if (!tutorialEnded && store->hasKey("tutorial_end")) {
+        engine::logWarn("GameApp: \"tutorial_end\" cannot be read; the progress is not reset");
         return;
     }
     store->setBoolForKey("show_opening_talk", false);

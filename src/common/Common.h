@@ -16,6 +16,7 @@
 // and the host's callbacks), and one file per feature (the sections below).
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -124,22 +125,6 @@ constexpr const char* FLOWER_HELP_DIALOG_FILE = "layoutdata/DialogFlowerHelp.jso
 constexpr const char* FLOWER_BLOOM_DIALOG_FILE = "layoutdata/DialogFlowerBloom.json";
 // --- end of flower growth and flower dialogs
 
-// --- story player (CommonStory.cpp, CommonStoryCast.cpp, CommonStoryActions.cpp, CommonStoryEndings.cpp)
-// Nodes the story player keeps inside the story layer and its name frame.
-constexpr int TAG_NAME_PLATE = 1006;
-constexpr int TAG_LEFT_CHARACTER = 1007;
-constexpr int TAG_RIGHT_CHARACTER = 1008;
-constexpr int TAG_COVER = 26;
-// A child a story layout may carry; the fade-out words take it away.
-constexpr int TAG_LAYOUT_COVER = 25;
-constexpr const char* SCENARIO_LAYOUT_FILE = "layoutdata/ScenarioLayer.json";
-constexpr const char* SCENARIO_SHEET = "layoutdata/story/scenario.plist";
-// The typewriter shows one glyph per this many seconds.
-constexpr float STORY_GLYPH_SECONDS = 0.1f;
-// The white flash of the ending picture lies on the scene layer, above the story.
-constexpr const char* STORY_FLASH_NAME = "storyFlash";
-// --- end of story player
-
 // --- other operations of the base layer (CommonPromoIcons.cpp, CommonScreenShot.cpp, ...)
 // The cross-promotion icons: their sheet, frames and addresses, and the row they stand in.
 constexpr const char* PROMO_ICON_SHEET = "icon-114.plist";
@@ -158,6 +143,15 @@ constexpr const char* SCREENSHOT_FILE = "screenshot.png";
 constexpr int SCREENSHOT_TRIM_WIDTH = 640;
 constexpr int SCREENSHOT_TRIM_HEIGHT = 631;
 // --- end of other operations of the base layer
+
+class Common;
+class StoryPlayer;
+// The player is made and deleted in src/story/StoryPlayer.cpp: common/ never
+// includes story/, which builds on it.
+struct StoryPlayerDeleter {
+    void operator()(StoryPlayer* player) const;
+};
+std::unique_ptr<StoryPlayer, StoryPlayerDeleter> makeStoryPlayer(Common& stage);
 
 class Common : public engine::Layer,
                public engine::ui::EditBoxDelegate,
@@ -313,11 +307,8 @@ public:
     // The button of tab number type (a SceneId 1 to 5); null without a bar.
     engine::ui::Button* tabButton(int type) const;
 
-    // --- story and tutorial entry points ---------------------------------------
-    void scenarioStart(int scenarioId);   // CommonStory.cpp
-    void createTutorialDialog(int page);  // CommonTutorial.cpp
-
     // --- tutorial pages and reward-video offer (CommonTutorial.cpp, CommonMovieDialog.cpp)
+    void createTutorialDialog(int page);
     // Page 3 becomes page 4 in place; any other page is left alone.
     void updateTutorialDialog();
     // A new pointing arrow, not yet added anywhere.
@@ -419,8 +410,9 @@ public:
     void onRouletteWatchVideo(engine::Node* root, bool stopsTimeOutTimer);
     // The result dialog's close: starts the wheel boost with multiplier.
     void onRouletteResultClose(engine::Node* root, engine::ui::Button* close, float multiplier);
-    // What the time-out notice showed last: a rise means midnight has passed.
-    int rouletteSecondsToMidnight = 0;
+    // The game's day (gameDayNumber) the time-out notice opened in: the free
+    // throw comes back once a later day has come.
+    int64_t rouletteTimeOutDay = 0;
     // --- end of daily bonus wheel and its dialogs
 
     // --- review, inquiry, promotion and notice dialogs (src/dialogs/{Review,Inquiry,Promotion,Notice}*.cpp)
@@ -447,34 +439,20 @@ public:
     static void openOutsidePage(const std::string& url);
     // --- end of review, inquiry, promotion and notice dialogs
 
-    // --- story player (CommonStory.cpp, CommonStoryCast.cpp, CommonStoryActions.cpp, CommonStoryEndings.cpp)
-    // (scenarioStart above opens a story; the members under "The story player." hold it.)
-    // Shows line lineNumber and moves lineNumber on.
+    // --- story player (src/story/StoryPlayer.h; these entries in src/story/CommonStoryEntries.cpp)
+    // Each hands over to this layer's player, which holds the open story.
+    void scenarioStart(int scenarioId);
     void updateScenario();
-    // Types lineText out, one glyph every STORY_GLYPH_SECONDS.
     void showText();
-    // Shows lineText whole at once.
     void showTextAll();
-    // Puts speaker id's name plate into the name frame.
     void changeSpeaker(int id);
     int getScenarioLineHeight(float size);
-    // A touch that ended on the story's tap button.
     void onScenarioTap();
-    // The stage figure of a cast id playing a face, not yet added anywhere.
     engine::Armature* getCharacter(int castId, int faceId);
-    // A line's "leftCharacter" / "rightCharacter" change on that side.
-    void changeCharacter(const engine::ValueMap& change, bool leftSide);
-    // Runs an action word; the story tap comes back when its effect is over.
     void playScenarioAction(const std::string& word);
-    // What follows the last line of scenario id.
-    void runScenarioEnd(int id);
-    // Takes the story layer off the scene; the scene goes on.
-    void closeStory();
-    // Writes sceneId, builds that scene and fades over to it.
-    void switchSceneAfterStory(int sceneId, float fadeSeconds);
-    // The scene a story end goes to, from the scene registry: home, the flower
-    // scene or the Recollection; any other id gets the plain play scene.
-    virtual engine::Scene* createSceneAfterStory(int sceneId);
+    // The player itself: what the open story shows and where it stands.
+    StoryPlayer& storyPlayer() { return *storyPlayer_; }
+    const StoryPlayer& storyPlayer() const { return *storyPlayer_; }
     // --- end of story player
 
     // --- other operations of the base layer (CommonPromoIcons.cpp, CommonScreenShot.cpp,
@@ -535,22 +513,6 @@ public:
     engine::ui::Button* shopTabButton = nullptr;
     engine::ui::Button* recordTabButton = nullptr;
 
-    // The story player.
-    engine::ui::Widget* storyLayer = nullptr;
-    engine::ui::Widget* storyBackground = nullptr;
-    engine::ui::Button* storyTapButton = nullptr;
-    engine::ui::Widget* nameFrame = nullptr;
-    engine::ui::Widget* textBox = nullptr;
-    int scenarioId = ScenarioId::OpeningTalk;
-    engine::ValueMap scenarioLines;
-    engine::ValueMap scenarioLine;
-    engine::ValueMap leftCharacterLine;
-    engine::ValueMap rightCharacterLine;
-    int lineNumber = 1;
-    std::string lineText;
-    bool textTyping = false;
-    bool scenarioFinished = false;
-
     // The tap-to-close dialog and the dialog last opened with TAG_DIALOG.
     // Held, so that removing it again never touches a freed listener.
     engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;
@@ -596,4 +558,7 @@ private:
     void wireHeaderButton(engine::ui::Button* button, void (Common::*open)());
     void placeHeaderLabels();
     bool isStoryPlaying() const;
+
+    // Made with the layer, so that every scene starts its story afresh.
+    const std::unique_ptr<StoryPlayer, StoryPlayerDeleter> storyPlayer_ = makeStoryPlayer(*this);
 };

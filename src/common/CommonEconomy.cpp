@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "common/Common.h"
-#include "common/CountArithmetic.h"
+#include "core/CountArithmetic.h"
 #include "core/GameManager.h"
 #include "core/ItemCountStore.h"
 #include "core/SavedKeys.h"

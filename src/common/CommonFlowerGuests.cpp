@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "common/Common.h"
-#include "common/CountArithmetic.h"
+#include "core/CountArithmetic.h"
 #include "core/GameManager.h"
 #include "core/SavedKeys.h"
 #include "engine/actions/FadeOut.h"

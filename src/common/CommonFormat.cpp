@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "common/Common.h"
-#include "common/CountArithmetic.h"
 #include "common/ReplacementFont.h"
+#include "core/CountArithmetic.h"
 #include "core/GameManager.h"
 #include "engine/base/InternedName.h"
 #include "engine/files/FileUtils.h"

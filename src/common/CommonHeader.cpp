@@ -1,7 +1,7 @@
 // The header of the play scenes and the count tick that feeds it.
 
 #include "common/Common.h"
-#include "common/CountArithmetic.h"
+#include "core/CountArithmetic.h"
 #include "core/GameManager.h"
 #include "core/SavedKeys.h"
 #include "core/Sounds.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/Common.h"
-#include "common/CountArithmetic.h"
+#include "core/CountArithmetic.h"
 #include "core/GameManager.h"
 #include "core/IndexedName.h"
 #include "core/Settings.h"

@@ -7,7 +7,7 @@
 #include "core/GameManager.h"
 #include "core/SettingText.h"
 #include "core/Settings.h"
-#include "core/Sounds.h"
+#include "dialogs/ClosableDialog.h"
 #include "dialogs/ContentDialogParts.h"
 #include "engine/render/Label.h"
 #include "engine/ui/LayoutReader.h"
@@ -60,20 +60,9 @@ void Common::createDoubleDialog(int classNumber) {
     body->setLineHeight(bitmapFont ? 91.0f : 33.0f);
     panel->addChild(body);
 
-    addChild(root, Z_DIALOG, TAG_DIALOG);
-    showDialog(root, POP_SECONDS);
-
-    if (engine::ui::Button* close = findButton(panel, "btnClose", DOUBLE_DIALOG_FILE)) {
+    engine::ui::Button* close = findButton(panel, "btnClose", DOUBLE_DIALOG_FILE);
+    if (close != nullptr) {
         close->setVisible(true);
-        close->addTouchEventListener(
-            [this, root, close](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-                if (!isEnded(type)) {
-                    return;
-                }
-                Sounds::playSE(SE_CLOSE);
-                // A second press during the fade would fade it again.
-                close->setEnabled(false);
-                hideDialog(root);
-            });
     }
+    showClosableDialog(*this, root, close);
 }

@@ -4,6 +4,7 @@
 #include "common/Common.h"
 #include "core/IndexedName.h"
 #include "core/Sounds.h"
+#include "dialogs/ClosableDialog.h"
 #include "dialogs/ContentDialogParts.h"
 #include "dialogs/PagingArrow.h"
 #include "engine/armature/Armature.h"
@@ -64,18 +65,5 @@ void Common::createHelpDialog() {
             turnPage(-1);
     });
 
-    if (engine::ui::Button* close = closeButton) {
-        close->addTouchEventListener(
-            [this, root, close](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-                if (!isEnded(type)) {
-                    return;
-                }
-                Sounds::playSE(SE_CLOSE);
-                close->setEnabled(false);
-                hideDialog(root);
-            });
-    }
-
-    addChild(root, Z_DIALOG, TAG_DIALOG);
-    showDialog(root, POP_SECONDS);
+    showClosableDialog(*this, root, closeButton);
 }

@@ -7,6 +7,7 @@
 #include "core/BuildSettings.h"
 #include "core/Settings.h"
 #include "core/Sounds.h"
+#include "dialogs/ClosableDialog.h"
 #include "dialogs/ContentDialogParts.h"
 #include "engine/base/Log.h"
 #include "engine/render/Label.h"
@@ -89,17 +90,5 @@ void Common::createReportDialog() {
             openOutsidePage(PRIVACY_POLICY_URL);
         });
     }
-    if (close != nullptr) {
-        close->addTouchEventListener(
-            [this, root, close](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-                if (!isEnded(type)) {
-                    return;
-                }
-                Sounds::playSE(SE_CLOSE);
-                close->setEnabled(false);
-                hideDialog(root);
-            });
-    }
-    addChild(root, Z_DIALOG, TAG_DIALOG);
-    showDialog(root, POP_SECONDS);
+    showClosableDialog(*this, root, close);
 }

@@ -12,6 +12,7 @@
 #include "core/SettingText.h"
 #include "core/Settings.h"
 #include "core/Sounds.h"
+#include "dialogs/ClosableDialog.h"
 #include "dialogs/ContentDialogParts.h"
 #include "dialogs/PagingArrow.h"
 #include "engine/actions/FadeIn.h"
@@ -189,18 +190,5 @@ void Common::createMemoDialog(int classNumber) {
             showPage(1);
     });
 
-    if (close != nullptr) {
-        close->addTouchEventListener(
-            [this, root, close](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-                if (!isEnded(type)) {
-                    return;
-                }
-                Sounds::playSE(SE_CLOSE);
-                close->setEnabled(false);
-                hideDialog(root);
-            });
-    }
-
-    addChild(root, Z_DIALOG, TAG_DIALOG);
-    showDialog(root, POP_SECONDS);
+    showClosableDialog(*this, root, close);
 }

@@ -7,6 +7,7 @@
 #include "core/BuildSettings.h"
 #include "core/Settings.h"
 #include "core/Sounds.h"
+#include "dialogs/ClosableDialog.h"
 #include "dialogs/ContentDialogParts.h"
 #include "engine/base/Log.h"
 #include "engine/ui/LayoutReader.h"
@@ -57,19 +58,5 @@ void Common::createReviewDialog() {
             openOutsidePage(storePageUrl(settingString("app", "PACKAGE_NAME")));
         });
     }
-    if (engine::ui::Button* close = closeButton) {
-        // The button itself, not closeButton: a dialog opened later may have
-        // replaced the member by the time this one is closed.
-        close->addTouchEventListener(
-            [this, root, close](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-                if (!isEnded(type)) {
-                    return;
-                }
-                Sounds::playSE(SE_CLOSE);
-                close->setEnabled(false);
-                hideDialog(root);
-            });
-    }
-    addChild(root, Z_DIALOG, TAG_DIALOG);
-    showDialog(root, POP_SECONDS);
+    showClosableDialog(*this, root, closeButton);
 }

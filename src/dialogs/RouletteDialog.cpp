@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/Common.h"
-#include "common/CountArithmetic.h"
+#include "core/CountArithmetic.h"
 #include "core/Sounds.h"
 #include "dialogs/RouletteDraw.h"
 #include "engine/actions/CallFunc.h"
@@ -35,7 +35,6 @@ constexpr const char* THROWER_EXPORT = "layoutdata/RouletteBilly.ExportJson";
 constexpr const char* THROW_AREA_PICTURE = "layoutdata/white.png";
 constexpr const char* KNIFE_FRAME = "dialog_roulette_knife.png";
 constexpr int WHEEL_MUSIC = 6;
-constexpr int UTC_PLUS_9_SECONDS = 32400;
 constexpr float POP_SECONDS = 0.2f;
 // The wheel turns by 19 steps that shrink by one each, 0.3 s apiece.
 constexpr int TURN_STEPS = 19;
@@ -80,7 +79,7 @@ bool Common::isLeapYear(int year) {
 }
 
 std::string Common::getTodayDate() {
-    return calendarDateText(engine::Clock::now() + UTC_PLUS_9_SECONDS,
+    return calendarDateText(engine::Clock::now() + GAME_CALENDAR_OFFSET_SECONDS,
                             [this](int year) { return isLeapYear(year); });
 }
 

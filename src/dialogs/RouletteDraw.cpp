@@ -45,6 +45,12 @@ RouletteDraw drawRouletteResult(int throwsToday) {
     }
 }
 
+int64_t gameDayNumber(int64_t epochSeconds) {
+    const int64_t local = epochSeconds + GAME_CALENDAR_OFFSET_SECONDS;
+    // Floor division, as the calendar's date text counts days before 1970.
+    return local / SECONDS_PER_DAY - (local % SECONDS_PER_DAY < 0 ? 1 : 0);
+}
+
 std::string countdownText(int seconds) {
     char text[32];
     std::snprintf(text, sizeof text, "%02d:%02d:%02d", seconds / 3600, (seconds % 3600) / 60, seconds % 60);

@@ -15,6 +15,7 @@ constexpr int Z_TIME_OUT_LABEL = 13;
 constexpr int ROULETTE_SEGMENTS = 8;
 constexpr int ROULETTE_SEGMENT_DEGREES = 45;
 constexpr int SECONDS_PER_DAY = 86400;
+constexpr int GAME_CALENDAR_OFFSET_SECONDS = 9 * 3600;  // UTC+9
 
 struct RouletteDraw {
     int segment = 0;
@@ -32,6 +33,9 @@ RouletteDraw drawRouletteResult(int throwsToday);
 // isLeapYear decides the year lengths.
 template <typename LeapRule>
 std::string calendarDateText(int64_t epochSeconds, LeapRule isLeapYear);
+// The day number (days since 1 January 1970) on the game's UTC+9 calendar,
+// the calendar the free throw's day belongs to.
+int64_t gameDayNumber(int64_t epochSeconds);
 // "hh:mm:ss" of a number of seconds.
 std::string countdownText(int seconds);
 

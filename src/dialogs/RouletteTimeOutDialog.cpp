@@ -1,6 +1,6 @@
 // The notice that today's free throw is used: a countdown to the device's
-// next midnight, and a reward video for one more throw. At midnight the
-// notice gives way to the new day's wheel.
+// next midnight, and a reward video for one more throw. When the game's day
+// (UTC+9) turns, the notice gives way to the new day's wheel.
 
 #include <ctime>
 #include <string>
@@ -62,9 +62,8 @@ void Common::createRouletteTimeOutDialog() {
         panel = root;
     }
     const engine::Size size = panel->getContentSize();
-    rouletteSecondsToMidnight = getTomorrowSec();
-    engine::Label* label =
-        createWithFont(countdownText(rouletteSecondsToMidnight), GAME_FONT, TIME_LABEL_SIZE);
+    rouletteTimeOutDay = gameDayNumber(engine::Clock::now());
+    engine::Label* label = createWithFont(countdownText(getTomorrowSec()), GAME_FONT, TIME_LABEL_SIZE);
     label->setHorizontalAlignment(engine::TextHAlignment::CENTER);
     label->setDimensions(TIME_LABEL_WIDTH / label->getScale(), label->getDimensions().height);
     label->setColor(engine::Color3B::BLACK);
@@ -105,18 +104,20 @@ void Common::updateRouletteTimeOutDialog(float) {
         unschedule(TIME_OUT_TIMER);
         return;
     }
-    const int previous = rouletteSecondsToMidnight;
     const int seconds = getTomorrowSec();
-    rouletteSecondsToMidnight = seconds;
     if (engine::ui::Widget* panel = engine::ui::Helper::seekWidgetByName(root, "imgDialog")) {
         if (auto* label = dynamic_cast<engine::Label*>(panel->getChildByTag(TAG_TIME_LABEL))) {
             label->setString(countdownText(seconds));
         }
     }
-    // Midnight has come when the count starts a new day; a count that went
-    // up instead of down also means it passed (a paused app, a late tick, or
-    // a day of other than 24 hours).
-    if (seconds == SECONDS_PER_DAY || seconds > previous) {
+    // The countdown runs to the device's midnight, but the free throw belongs
+    // to the game's UTC+9 day: only a day later than the one the notice
+    // opened in, with no throw stored for it, brings the wheel. A clock set
+    // back (a countdown that grows) or the device's midnight in another zone
+    // is no new day.
+    const bool newDay = gameDayNumber(engine::Clock::now()) > rouletteTimeOutDay &&
+                        keyValueStore->getStringForKey("daily_free_roulette_date", "") != getTodayDate();
+    if (newDay) {
         unschedule(TIME_OUT_TIMER);
         root->removeFromParentAndCleanup(true);
         createRouletteDialog();

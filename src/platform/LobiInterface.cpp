@@ -2,7 +2,7 @@
 
 #include <cinttypes>
 
-#include "common/CountArithmetic.h"
+#include "core/CountArithmetic.h"
 #include "engine/base/Log.h"
 #include "engine/jni/JniHelper.h"
 #include "engine/storage/UserDefault.h"

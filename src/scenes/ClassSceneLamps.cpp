@@ -27,6 +27,7 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/LayoutReader.h"
 #include "scenes/ClassScene.h"
+#include "scenes/ItemDialogButtons.h"
 
 namespace {
 
@@ -44,8 +45,6 @@ constexpr int TEXT_SIZE = 26;
 constexpr float TEXT_OFFSET_X = 5;
 constexpr float TEXT_OFFSET_Y = -50;
 constexpr float TEXT_WIDTH_MARGIN = 50;
-constexpr int PRICE_SIZE = 38;
-constexpr float PRICE_RIGHT_MARGIN = 18;
 constexpr int CONFIRM_TEXT_SIZE = 30;
 constexpr int REFUSAL_TEXT_SIZE = 30;
 
@@ -249,22 +248,9 @@ void ClassScene::showLampPayButtons(engine::ui::Widget* panel, int n) {
         [this, price, n](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
             onLampMoneyButton(sender, type, price, n);
         });
-    const engine::Size size = have->getContentSize();
-    engine::Label* priceLabel = createWithFont(std::to_string(price), GAME_FONT, PRICE_SIZE);
-    priceLabel->setAnchorPoint(engine::Vec2(1, 0.5f));
-    priceLabel->setPosition(size.width - PRICE_RIGHT_MARGIN, size.height * 0.5f);
-    priceLabel->setHorizontalAlignment(engine::TextHAlignment::CENTER);
-    priceLabel->setColor(engine::Color3B::WHITE);
-    setScreenWidth(priceLabel, size.width * 0.5f);
-    have->addChild(priceLabel, DIALOG_CONTENT_Z, TAG_TEXT_LABEL);
-
-    ItemCountStore::getInstance();
+    addGameMoneyPrice(have, price, TAG_TEXT_LABEL);
     if (price > ItemCountStore::getItemCount(GAME_MONEY_CATEGORY)) {
-        engine::Sprite* lock = engine::Sprite::createWithSpriteFrameName("button_lock.png");
-        lock->setAnchorPoint(engine::Vec2(0, 0));
-        lock->setPosition(0, 0);
-        have->addChild(lock, DIALOG_CONTENT_Z, TAG_LOCK_OVERLAY);
-        have->setEnabled(false);
+        lockItemButton(have, TAG_LOCK_OVERLAY);
     }
 }
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "common/CountArithmetic.h"
+#include "core/CountArithmetic.h"
 #include "core/GameManager.h"
 #include "core/IndexedName.h"
 #include "core/SavedKeys.h"

@@ -27,6 +27,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ScrollView.h"
+#include "scenes/ClassHeadingFit.h"
 #include "scenes/MainScene.h"
 
 namespace {
@@ -41,10 +42,7 @@ constexpr float HEADING_Y = 58;
 constexpr float HEADING_LEFT_X = 50;
 // The right label ends this far from the right edge of "imgStatus".
 constexpr float HEADING_RIGHT_MARGIN = 40;
-// The icon of the right label stands this far left of the label's right end.
-constexpr float RATE_ICON_OFFSET = 67;
-// Gap between the end of the left text and its icon.
-constexpr float COUNT_ICON_GAP = 3;
+constexpr float HEADING_SCALE = static_cast<float>(HEADING_FONT_SIZE) / BITMAP_FONT_SIZE;
 
 constexpr float LINE_CHARACTER_Y = 10;
 constexpr float LOCK_SLIDE_DISTANCE = 380;
@@ -67,11 +65,6 @@ engine::Label* headingLabel(const std::string& text, const engine::Vec2& anchor,
     label->setAnchorPoint(anchor);
     label->setAlignment(alignment);
     return label;
-}
-
-float countIconX(const engine::Node* leftLabel) {
-    return leftLabel->getPositionX() + leftLabel->getContentSize().width * leftLabel->getScale() +
-           COUNT_ICON_GAP;
 }
 
 }  // namespace
@@ -203,7 +196,7 @@ void MainScene::placeHeading(int n, const std::string& leftText, const std::stri
 
     engine::Sprite* countIcon = engine::Sprite::createWithSpriteFrameName(HEADING_ICON_FRAME);
     countIcon->setAnchorPoint(engine::Vec2(0, 0.5f));
-    countIcon->setPosition(countIconX(left), HEADING_Y);
+    countIcon->setPositionY(HEADING_Y);
     status->addChild(countIcon, HEADING_ICON_Z, TAG_COUNT_ICON);
 
     engine::Label* right = headingLabel(rightText, engine::Vec2(1, 0.5f), engine::TextHAlignment::RIGHT);
@@ -212,8 +205,9 @@ void MainScene::placeHeading(int n, const std::string& leftText, const std::stri
 
     engine::Sprite* rateIcon = engine::Sprite::createWithSpriteFrameName(HEADING_ICON_FRAME);
     rateIcon->setAnchorPoint(engine::Vec2(0, 0.5f));
-    rateIcon->setPosition(right->getPositionX() - RATE_ICON_OFFSET, HEADING_Y);
+    rateIcon->setPositionY(HEADING_Y);
     status->addChild(rateIcon, HEADING_ICON_Z, TAG_RATE_ICON);
+    fitClassHeading({left, countIcon, right, rateIcon}, HEADING_SCALE);
 }
 
 void MainScene::refreshHeading(int n, const std::string& leftText, const std::string& rightText) {
@@ -224,7 +218,9 @@ void MainScene::refreshHeading(int n, const std::string& leftText, const std::st
     }
     auto* left = dynamic_cast<engine::Label*>(status->getChildByTag(TAG_HEADING_LEFT));
     auto* right = dynamic_cast<engine::Label*>(status->getChildByTag(TAG_HEADING_RIGHT));
-    if (left == nullptr || right == nullptr) {
+    engine::Node* countIcon = status->getChildByTag(TAG_COUNT_ICON);
+    engine::Node* rateIcon = status->getChildByTag(TAG_RATE_ICON);
+    if (left == nullptr || right == nullptr || countIcon == nullptr || rateIcon == nullptr) {
         // Every released class has its heading by now; build it rather than show none.
         engine::logWarn("MainScene: class line %d had no heading to refresh", n);
         placeHeading(n, leftText, rightText);
@@ -232,9 +228,7 @@ void MainScene::refreshHeading(int n, const std::string& leftText, const std::st
     }
     left->setString(leftText);
     right->setString(rightText);
-    if (engine::Node* countIcon = status->getChildByTag(TAG_COUNT_ICON)) {
-        countIcon->setPositionX(countIconX(left));
-    }
+    fitClassHeading({left, countIcon, right, rateIcon}, HEADING_SCALE);
 }
 
 void MainScene::releaseAnimation() {

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "common/CountArithmetic.h"
+#include "core/CountArithmetic.h"
 #include "core/GameManager.h"
 #include "core/Settings.h"
 #include "core/Sounds.h"

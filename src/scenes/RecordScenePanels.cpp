@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "common/CountArithmetic.h"
+#include "core/CountArithmetic.h"
 #include "core/IndexedName.h"
 #include "core/SavedKeys.h"
 #include "core/Settings.h"

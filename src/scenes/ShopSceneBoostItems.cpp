@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/CountArithmetic.h"
+#include "core/CountArithmetic.h"
 #include "core/IndexedName.h"
 #include "core/ItemCountStore.h"
 #include "core/SavedKeys.h"
@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/LayoutReader.h"
+#include "scenes/ItemDialogButtons.h"
 #include "scenes/ShopScene.h"
 
 namespace {
@@ -29,7 +30,6 @@ constexpr int LABEL_SIZE = 23;
 constexpr float COUNT_LABEL_DROP = 50;
 constexpr int Z_COUNT_LABEL = 5;
 constexpr int DIALOG_TEXT_SIZE = 26;
-constexpr int PRICE_TEXT_SIZE = 38;
 constexpr int TIME_LABEL_SIZE = 20;
 constexpr int Z_DIALOG_CONTENT = 2;
 constexpr int Z_TIME_LABEL = 5;
@@ -56,26 +56,6 @@ engine::ui::Button* dialogButton(engine::Node* panel, const char* name) {
         engine::logError("ShopScene: %s has no button \"%s\"", ITEM_DIALOG_LAYOUT, name);
     }
     return button;
-}
-
-// The overlay that marks a dialog button as not usable now.
-void lockButton(engine::ui::Button* button) {
-    engine::Sprite* overlay = engine::Sprite::createWithSpriteFrameName("button_lock.png");
-    overlay->setAnchorPoint(engine::Vec2(0, 0));
-    overlay->setPosition(0, 0);
-    button->addChild(overlay, Z_DIALOG_CONTENT, ShopScene::TAG_LOCK_OVERLAY);
-    button->setEnabled(false);
-}
-
-// The price on "btnHave", as plain decimal text.
-engine::Label* priceLabel(int price, const engine::Size& button) {
-    engine::Label* label = Common::createWithFont(std::to_string(price), GAME_FONT, PRICE_TEXT_SIZE);
-    label->setAnchorPoint(engine::Vec2(1, 0.5f));
-    label->setPosition(button.width - 18, button.height / 2);
-    label->setAlignment(engine::TextHAlignment::CENTER);
-    label->setColor(engine::Color3B::WHITE);
-    Common::setScreenWidth(label, button.width / 2);
-    return label;
 }
 
 }  // namespace
@@ -201,9 +181,9 @@ void ShopScene::createItemDialog(int item) {
             [this, price, item](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
                 onBuyBoostButton(sender, type, price, item);
             });
-        have->addChild(priceLabel(price, have->getContentSize()), Z_DIALOG_CONTENT, TAG_TEXT_LABEL);
+        addGameMoneyPrice(have, price, TAG_TEXT_LABEL);
         if (ItemCountStore::getItemCount("game_money") < price) {
-            lockButton(have);
+            lockItemButton(have, TAG_LOCK_OVERLAY);
         }
     }
 
@@ -240,7 +220,7 @@ void ShopScene::decideUseButton(engine::ui::Widget* panel, int item, bool clearW
     const bool boostRunning = keyValueStore->getIntegerForKey("is_boost_key", NO_BOOST_KEY) != NO_BOOST_KEY;
     if (held < 1 || boostRunning) {
         use->removeAllChildren();
-        lockButton(use);
+        lockItemButton(use, TAG_LOCK_OVERLAY);
     } else if (clearWhenUnlocked) {
         use->removeAllChildren();
         use->setEnabled(true);
@@ -259,7 +239,7 @@ void ShopScene::decideHaveButton(engine::ui::Widget* panel, int item) {
     // One overlay at most, however often the dialog is refreshed.
     if (ItemCountStore::getItemCount("game_money") < price &&
         have->getChildByTag(TAG_LOCK_OVERLAY) == nullptr) {
-        lockButton(have);
+        lockItemButton(have, TAG_LOCK_OVERLAY);
     }
 }
 

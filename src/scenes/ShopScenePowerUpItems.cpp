@@ -23,6 +23,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/LayoutReader.h"
+#include "scenes/ItemDialogButtons.h"
 #include "scenes/ShopScene.h"
 
 namespace {
@@ -30,7 +31,6 @@ namespace {
 constexpr const char* ITEM_DIALOG_LAYOUT = "layoutdata/DialogItem.json";
 constexpr float DIALOG_POP_SECONDS = 0.2f;
 constexpr int DIALOG_TEXT_SIZE = 26;
-constexpr int PRICE_TEXT_SIZE = 38;
 constexpr int Z_DIALOG_CONTENT = 2;
 constexpr int Z_GRID_ICON = 1;
 constexpr int CONFIRM_TEXT_SIZE = 30;
@@ -156,20 +156,9 @@ void ShopScene::createPowerItemDialog(int n) {
                 [this, price, n](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
                     onBuyPowerItemButton(sender, type, price, n);
                 });
-            const engine::Size button = have->getContentSize();
-            engine::Label* label = createWithFont(std::to_string(price), GAME_FONT, PRICE_TEXT_SIZE);
-            label->setAnchorPoint(engine::Vec2(1, 0.5f));
-            label->setPosition(button.width - 18, button.height / 2);
-            label->setAlignment(engine::TextHAlignment::CENTER);
-            label->setColor(engine::Color3B::WHITE);
-            setScreenWidth(label, button.width / 2);
-            have->addChild(label, Z_DIALOG_CONTENT, TAG_TEXT_LABEL);
+            addGameMoneyPrice(have, price, TAG_TEXT_LABEL);
             if (ItemCountStore::getItemCount("game_money") < price) {
-                engine::Sprite* overlay = engine::Sprite::createWithSpriteFrameName("button_lock.png");
-                overlay->setAnchorPoint(engine::Vec2(0, 0));
-                overlay->setPosition(0, 0);
-                have->addChild(overlay, Z_DIALOG_CONTENT, TAG_LOCK_OVERLAY);
-                have->setEnabled(false);
+                lockItemButton(have, TAG_LOCK_OVERLAY);
             }
         }
     }

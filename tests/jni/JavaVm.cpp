@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
+#include "app/HostCallbacks.h"
 #include "engine/jni/JniHelper.h"
-#include "platform/HostCallbacks.h"
 
 namespace jnitest {
 

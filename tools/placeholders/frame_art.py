@@ -159,7 +159,7 @@ PICTURES = {
     "layoutdata/dialog/btn_off.png": ((200, 80), drawing(button, "", GREY)),
     "layoutdata/dialog/btn_use.png": ((220, 80), drawing(button, "Use", GREEN)),
     # The price is written on its right half by the game.
-    "layoutdata/dialog/btn_have.png": ((220, 80), drawing(button, "Buy", (236, 110, 140, 255),
+    "layoutdata/dialog/btn_have.png": ((220, 80), drawing(button, "", (236, 110, 140, 255),
                                                                       heart_icon)),
     "layoutdata/dialog/btn_change.png": ((220, 80), drawing(button, "Exchange", BLUE)),
     "layoutdata/dialog/btn_line.png": ((120, 80), drawing(button, "Line", (60, 180, 80, 255))),

@@ -5,10 +5,10 @@ the figures."""
 
 from draw import Sketch, shade
 from figures import GUEST, NOAH, ODDMAN, class_look, figure_picture
-from icons import (GOLD, GOLD_DARK, WHITE, WHEEL_COLOURS, big_word, coin, knife, lamp, speech_bubble,
+from icons import (GOLD, GOLD_DARK, LAMP_HALO, WHITE, WHEEL_COLOURS, big_word, coin, knife, lamp, speech_bubble,
                    tap_target, times, wheel, wheel_button)
 from pack import armature, drawing, movement
-from panels import CREAM, class_line, lock_curtain, stage_square
+from panels import class_line, lock_curtain, stage_square
 
 CLASSES = range(1, 11)
 LAMPS = range(1, 9)
@@ -88,7 +88,8 @@ CLASSES_SHEET = ("layoutdata/classes/classes.plist", [
       for n, value in enumerate(RESULT_NUMBERS)],
     *[(pattern % n, (300, 60), drawing(big_word, text, GOLD))
       for pattern, texts in RESULT_TEXTS.items() for n, text in enumerate(texts)],
-    *[("tapup_icon_%02d.png" % n, (200, 200), drawing(lamp, n, CREAM)) for n in LAMPS],
+    # Shown black until bought, so the lamp alone on a transparent ground.
+    *[("tapup_icon_%02d.png" % n, (200, 200), drawing(lamp, n, halo=LAMP_HALO)) for n in LAMPS],
     # Home scene armatures: the invited troupes' figures, the stage pair, the guests.
     *each_class("line_chara%02d_a.png", (120, 160), "cheer", "grin"),
     *each_class("line_chara%02d_b.png", (120, 160), "stand", "happy"),

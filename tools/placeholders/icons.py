@@ -22,10 +22,16 @@ PETAL = (240, 120, 170, 255)
 LAMP_GLOWS = [(255, 226, 120), (255, 200, 90), (255, 170, 80), (250, 140, 90), (240, 120, 150), (200, 130, 240),
               (130, 170, 250), (120, 230, 220)]
 
+# The glow's opacity in the lamp pictures that the game colours black until
+# they are bought.
+LAMP_HALO = 120
 
-def lamp(w, h, level, plate=None):
+
+def lamp(w, h, level, plate=None, halo=255):
     """Lamp `level` (1 ... 8): a lantern with a glow, fancier with each level;
-    on a rounded plate when `plate` is a colour."""
+    on a rounded plate when `plate` is a colour. A `halo` below 255 lets the
+    glow and its rays show through, so that a lamp coloured black (not yet
+    bought) still reads as a lantern in front of a faint glow."""
     s = Sketch(w, h)
     if plate:
         s.rounded((2, 2, w - 2, h - 2), min(w, h) * 0.16, fill=plate, outline=shade(plate, 0.6), width=max(2, w / 50))
@@ -37,8 +43,9 @@ def lamp(w, h, level, plate=None):
         a = 2 * math.pi * k / rays - math.pi / 2
         inner, outer = size * 1.05, size * (1.3 + 0.03 * level)
         s.line([(cx + math.cos(a) * inner, cy + math.sin(a) * inner),
-                (cx + math.cos(a) * outer, cy + math.sin(a) * outer)], shade(glow, 0.85), max(1.5, size / 12))
-    s.circle((cx, cy), size * 0.98, fill=shade(glow, 1.45))
+                (cx + math.cos(a) * outer, cy + math.sin(a) * outer)], shade(glow, 0.85)[:3] + (halo,),
+               max(1.5, size / 12))
+    s.circle((cx, cy), size * 0.98, fill=shade(glow, 1.45)[:3] + (halo,))
     body = (cx - size * 0.55, cy - size * 0.7, cx + size * 0.55, cy + size * 0.7)
     s.rounded(body, size * 0.3, fill=glow, outline=GOLD_DARK, width=max(1.5, size / 14))
     s.ellipse((cx - size * 0.22, cy - size * 0.25, cx + size * 0.22, cy + size * 0.35), fill=WHITE)

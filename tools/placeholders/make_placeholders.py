@@ -18,12 +18,13 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import frame_art  # noqa: E402
 import home_art  # noqa: E402
+import promo_art  # noqa: E402
 import scene_art  # noqa: E402
 import story_art  # noqa: E402
 import troupe_art  # noqa: E402
 from pack import Pack  # noqa: E402
 
-PARTS = [frame_art, home_art, troupe_art, scene_art, story_art]
+PARTS = [frame_art, home_art, troupe_art, scene_art, story_art, promo_art]
 
 
 def main():

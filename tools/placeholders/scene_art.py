@@ -12,10 +12,6 @@ from frame_art import close_button, greyed, heart_icon, play_icon
 from pack import armature, drawing, movement
 
 TITLE_PLATE = (104, 88, 80, 255)
-# The flower dialogs' words. The guests are collected by a swipe up, which no
-# tap would find out, so the help says so.
-FLOWER_HELP_WORDS = "Little guests gather by the flower. Swipe one up to send it in: each guest helps it grow."
-FLOWER_BLOOM_WORDS = "The flower is in full bloom!\nThe whole stage shines."
 # The wheel's balloon keeps its words this far from its edges.
 BALLOON_MARGIN = 16
 PAGE = (252, 250, 244, 255)
@@ -137,15 +133,15 @@ def result_group(w, h):
 
 
 def wheel_help(w, h):
-    """The wheel's rules; the game writes the boost's minutes into the gap of
-    the last line (right edge at x 270, 107 up from the bottom)."""
+    """The wheel's rules; the game writes the boost's length in seconds into
+    the gap of the last line (right edge at x 270, 107 up from the bottom)."""
     s = Sketch(w, h)
     s.paste(panel(w, h, title="Daily Wheel"), (0, 0))
     s.fitted_text((40, 90, w - 40, 330), "Spin once every day for free.\nThe knife lands on a multiplier:\n"
                   "your applause grows that much.", INK, max_size=28, face="regular")
     baseline = h - 107
     s.text((220, baseline), "Boost lasts", 24, INK, face="regular", anchor="rs")
-    s.text((280, baseline), "minutes.", 24, INK, face="regular", anchor="ls")
+    s.text((280, baseline), "seconds.", 24, INK, face="regular", anchor="ls")
     return s.finish()
 
 
@@ -183,7 +179,7 @@ def credits(w, h):
     s.rounded((0, 0, w, h), 20, fill=PAGE)
     lines = [("tapstage", 40, GOLD_DARK), ("", 16, INK), ("Game design and code", 22, shade(TEAL, 0.6)),
              ("The tapstage team", 26, INK), ("", 16, INK), ("Pictures", 22, shade(TEAL, 0.6)),
-             ("Drawn by tools/placeholders", 24, INK), ("", 16, INK), ("Font", 22, shade(TEAL, 0.6)),
+             ("Sample art drawn for this game", 24, INK), ("", 16, INK), ("Font", 22, shade(TEAL, 0.6)),
              ("DejaVu Sans, Sawarabi Gothic", 24, INK), ("", 16, INK), ("Thank you for playing!", 28, shade(RED, 0.8))]
     y = 40
     for text, size, colour in lines:
@@ -227,9 +223,11 @@ PICTURES = {
     "layoutdata/flower/glow_02.png": ((300, 400), drawing(glow, 1)),
     "layoutdata/flower/flower_help_head.png": ((400, 56), drawing(plate, "The Flower", GOLD)),
     "layoutdata/flower/flower_help.png": ((480, 180), drawing(
-        text_card, FLOWER_HELP_WORDS, (230, 244, 222, 255), max_size=30)),
+        # The guests are collected by a swipe up, which no tap would find out.
+        text_card, "Little guests gather by the flower. Swipe one up to send it in: each guest helps it grow.",
+        (230, 244, 222, 255), max_size=30)),
     "layoutdata/flower/flower_bloom.png": ((480, 220), drawing(
-        text_card, FLOWER_BLOOM_WORDS, (250, 226, 236, 255), max_size=34)),
+        text_card, "The flower is in full bloom!\nThe whole stage shines.", (250, 226, 236, 255), max_size=34)),
     # Settings, credit and how-to dialogs.
     "layoutdata/setting/dialog_setting_bg.png": ((560, 760), drawing(panel, title="Settings")),
     "layoutdata/setting/btn_bgm.png": ((220, 90), drawing(button, "Music", TEAL)),

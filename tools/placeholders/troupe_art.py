@@ -10,7 +10,7 @@ from PIL import Image
 
 from draw import Sketch, shade
 from figures import GUEST, NOAH, ODDMAN, class_look, draw_figure
-from icons import app_icon, boost_item, class_item, head_icon, lamp
+from icons import GOLD_DARK, LAMP_HALO, app_icon, boost_item, class_item, head_icon, lamp
 from pack import drawing
 from panels import CREAM, LINE_TONES, gradient, plate, scene_picture
 
@@ -29,19 +29,30 @@ def class_names():
     return {n: classes[str(n)]["name"] for n in CLASSES}
 
 
-def portrait(w, h, n, face, backstage):
-    """A memo page: the troupe's member on its own backdrop (page 2 backstage)."""
+def portrait(w, h, n, face, backstage, ground=True):
+    """A memo page: the troupe's member on its own backdrop; page 2 backstage,
+    before a dressing-room mirror. Without `ground` the member and the mirror
+    stand on a transparent ground: coloured black (the page not yet bought)
+    they read as their shapes, and the mirror's dark face carries the white
+    price line the game writes across the picture's upper part."""
     look = class_look(n)
     tone = LINE_TONES[n - 1] + (255,)
     s = Sketch(w, h)
-    top, bottom = (tone, shade(tone, 0.85)) if not backstage else ((70, 60, 90, 255), (120, 96, 120, 255))
-    s.paste(gradient(w, h, top[:3], bottom[:3], 12), (0, 0))
+    if ground:
+        top, bottom = (tone, shade(tone, 0.85)) if not backstage else ((70, 60, 90, 255), (120, 96, 120, 255))
+        s.paste(gradient(w, h, top[:3], bottom[:3], 12), (0, 0))
     if backstage:
-        s.rounded((w * 0.08, h * 0.08, w * 0.42, h * 0.45), 10, fill=(250, 240, 200, 255))
-        for k in range(6):
-            s.circle((w * 0.1 + k * w * 0.064, h * 0.1), 6, fill=(255, 230, 120, 255))
-    draw_figure(s, (w * 0.12, h * 0.12, w * 0.88, h * 0.98), look, "wave" if backstage else "stand", face)
-    s.rect((0, 0, w, h), outline=shade(look.colour, 0.6), width=6)
+        mirror = (w * 0.08, h * 0.06, w * 0.92, h * 0.46)
+        s.rounded(mirror, 16, fill=(250, 240, 200, 255), outline=shade(look.colour, 0.6), width=6)
+        s.rounded((w * 0.14, h * 0.11, w * 0.86, h * 0.41), 10, fill=(214, 230, 240, 255))
+        for k in range(7):
+            s.circle((w * 0.14 + k * w * 0.12, h * 0.06), 9, fill=(255, 230, 120, 255), outline=GOLD_DARK, width=2)
+        figure_box = (w * 0.18, h * 0.24, w * 0.82, h * 0.98)
+    else:
+        figure_box = (w * 0.12, h * 0.12, w * 0.88, h * 0.98)
+    draw_figure(s, figure_box, look, "wave" if backstage else "stand", face)
+    if ground:
+        s.rect((0, 0, w, h), outline=shade(look.colour, 0.6), width=6)
     return s.finish()
 
 
@@ -82,7 +93,8 @@ def make(pack):
     memories = []
     for n in CLASSES:
         memo.append(("%02d_memo00.png" % n, (400, 500), drawing(portrait, n, "smile", False)))
-        memo.append(("%02d_memo01.png" % n, (400, 500), drawing(portrait, n, "wink", True)))
+        # Page 2 is shown black until it is bought.
+        memo.append(("%02d_memo01.png" % n, (400, 500), drawing(portrait, n, "wink", True, ground=False)))
         memories.append(("memories_%02d.png" % n, (400, 560), drawing(memory, n)))
         memories.append(("memories_btn_%02d.png" % n, (120, 120),
                          drawing(memory_thumbnail, n)))
@@ -105,7 +117,8 @@ def make(pack):
         ("name_t_item_%d.png" % n, (300, 50), drawing(plate, BOOST_NAMES[n - 1], (214, 236, 250, 255)))
         for n in range(1, 4)])
 
-    icons = [("tapup_icon%02d.png" % n, (100, 100), drawing(lamp, n, CREAM)) for n in LAMPS]
+    # Lamps not bought are shown black: no plate, only the lamp's shape.
+    icons = [("tapup_icon%02d.png" % n, (100, 100), drawing(lamp, n, halo=LAMP_HALO)) for n in LAMPS]
     icons += [("chara_icon_%02d.png" % n, (100, 100),
                drawing(head_icon, STORY_ICON_LOOKS.get(n) or class_look(n), CREAM))
               for n in range(0, 13)]

@@ -4,27 +4,19 @@
 #include <functional>
 #include <string>
 
-#include "engine/base/Random.h"
 #include "tests/engine/files/LogCapture.h"
+#include "tests/engine/storage/FileDamage.h"
 #include "tests/engine/storage/StoreFixture.h"
 
 using testing_support::DirectConnection;
 using testing_support::LogCapture;
+using testing_support::randomBytes;
 using testing_support::ScratchFolder;
 using testing_support::StoreFixture;
 
 namespace {
 
 using UserDefaultRecovery = StoreFixture;
-
-std::string randomBytes(size_t count, uint32_t seed) {
-    engine::Random::seed(seed);
-    std::string bytes(count, '\0');
-    for (char& c : bytes) {
-        c = static_cast<char>(engine::Random::next32() & 0xff);
-    }
-    return bytes;
-}
 
 bool contains(const std::vector<std::string>& lines, const std::string& part) {
     for (const std::string& line : lines) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cfloat>
 #include <cstdint>
 #include <filesystem>
 #include <iterator>
@@ -111,17 +110,20 @@ TEST_F(UserDefaultValues, AKeyRewrittenWithOtherTypesAndLengthsKeepsOnlyItsLastV
         void (*write)(const std::string&);
         const char* type;
         std::string shown;
+        // What an int read makes of it (99 is the default: not an integer).
+        int64_t asInteger;
     };
     const Case cases[] = {
-        {[](const std::string& t) { store().setStringForKey("current_count", t); }, "text", longText},
+        {[](const std::string& t) { store().setStringForKey("current_count", t); }, "text", longText,
+         INT64_MAX},
         {[](const std::string&) { store().setStringForKey("current_count", "12.500000"); }, "text",
-         "12.500000"},
-        {[](const std::string&) { store().setInteger64ForKey("current_count", -3); }, "integer", "-3"},
-        {[](const std::string&) { store().setDoubleForKey("current_count", 2.5); }, "real", "2.5"},
-        {[](const std::string&) { store().setBoolForKey("current_count", true); }, "integer", "1"},
+         "12.500000", 99},
+        {[](const std::string&) { store().setInteger64ForKey("current_count", -3); }, "integer", "-3", -3},
+        {[](const std::string&) { store().setDoubleForKey("current_count", 2.5); }, "real", "2.5", 99},
+        {[](const std::string&) { store().setBoolForKey("current_count", true); }, "integer", "1", 1},
         {[](const std::string& t) { store().setStringForKey("current_count", t + t); }, "text",
-         longText + longText},
-        {[](const std::string&) { store().setStringForKey("current_count", ""); }, "text", ""},
+         longText + longText, INT64_MAX},
+        {[](const std::string&) { store().setStringForKey("current_count", ""); }, "text", "", 99},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
@@ -130,10 +132,8 @@ TEST_F(UserDefaultValues, AKeyRewrittenWithOtherTypesAndLengthsKeepsOnlyItsLastV
         cases[(i + 1) % std::size(cases)].write(longText);
         c.write(longText);
         EXPECT_EQ(store().describeValue("current_count").value_or("<none>"), c.shown);
-        const std::string type = c.type;
-        EXPECT_EQ(store().getStringViewForKey("current_count", "none"), type == "text" ? c.shown : "none");
-        EXPECT_EQ(store().getInteger64ForKey("current_count", 99),
-                  type == "integer" ? std::stoll(c.shown) : 99);
+        EXPECT_EQ(store().getStringViewForKey("current_count", "none"), c.shown);
+        EXPECT_EQ(store().getInteger64ForKey("current_count", 99), c.asInteger);
         store().flush();
         reopen();
         DirectConnection shell(databasePath());
@@ -152,66 +152,6 @@ TEST_F(UserDefaultValues, EpochSecondsPast2038Survive) {
     EXPECT_EQ(store().getInteger64ForKey("background_time"), year2100);
     EXPECT_EQ(store().getInteger64ForKey("game_start_time"), int64_t{1} << 33);
     EXPECT_EQ(store().getIntegerForKey("background_time"), INT32_MAX) << "a 32-bit read clamps, never wraps";
-}
-
-TEST_F(UserDefaultValues, ValueOfAnotherSqliteTypeReadsAsTheDefaultWithOneLogLine) {
-    {
-        DirectConnection shell(databasePath());
-        ASSERT_TRUE(shell.execute(
-            "CREATE TABLE kv(key TEXT PRIMARY KEY, value);"
-            "INSERT INTO kv VALUES('class01_count', '12'), ('tutorial_end', 'true'), ('roulette_mag', 'inf'),"
-            "('current_count', 1234), ('raid_count', 2.5), ('flower_guest_pos0', x'00ff'),"
-            "('guest_now', NULL), ('fecundity_level', 3), ('roulette_sec', 7.0), ('flower_guest_pos1', "
-            "1e300);"));
-    }
-    LogCapture log;
-    struct Case {
-        const char* key;
-        std::string (*read)(const char*);
-        const char* expected;
-    };
-    const Case cases[] = {
-        {"class01_count", [](const char* k) { return std::to_string(store().getIntegerForKey(k, -7)); },
-         "-7"},
-        {"tutorial_end", [](const char* k) { return std::to_string(store().getBoolForKey(k, false)); }, "0"},
-        {"roulette_mag", [](const char* k) { return std::to_string(store().getDoubleForKey(k, 1.0)); },
-         "1.000000"},
-        {"current_count", [](const char* k) { return store().getStringForKey(k, "0"); }, "0"},
-        {"raid_count", [](const char* k) { return std::to_string(store().getInteger64ForKey(k, -1)); }, "-1"},
-        {"flower_guest_pos0", [](const char* k) { return std::to_string(store().getFloatForKey(k, 0.5f)); },
-         "0.500000"},
-        {"guest_now", [](const char* k) { return std::to_string(store().getBoolForKey(k, true)); }, "1"},
-        // The types each setter writes, and integers read as reals.
-        {"fecundity_level", [](const char* k) { return std::to_string(store().getIntegerForKey(k, 1)); },
-         "3"},
-        {"fecundity_level", [](const char* k) { return std::to_string(store().getDoubleForKey(k, 1.0)); },
-         "3.000000"},
-        {"roulette_sec", [](const char* k) { return std::to_string(store().getFloatForKey(k, 0.0f)); },
-         "7.000000"},
-        {"flower_guest_pos1",
-         [](const char* k) { return std::to_string(store().getFloatForKey(k) == FLT_MAX); }, "1"},
-    };
-    for (int round = 0; round < 3; ++round) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(c.key);
-            EXPECT_EQ(c.read(c.key), c.expected);
-        }
-    }
-    const std::vector<std::string> problems = log.problems();
-    ASSERT_EQ(problems.size(), 7u)
-        << "one line per key of the wrong type (and one for the NULL), not per read";
-    EXPECT_NE(problems[1].find("'class01_count' holds a text where an int is read"), std::string::npos)
-        << problems[1];
-
-    store().setIntegerForKey("class01_count", 13);
-    EXPECT_EQ(store().getIntegerForKey("class01_count"), 13) << "a value written by the game reads as it is";
-    store().flush();
-    reopen();
-    EXPECT_EQ(
-        DirectConnection(databasePath()).query("SELECT typeof(value) FROM kv WHERE key='flower_guest_pos0'"),
-        "blob")
-        << "a value the game does not change stays as it was";
-    EXPECT_EQ(store().getIntegerForKey("class01_count"), 13);
 }
 
 TEST_F(UserDefaultValues, DeletedKeyLeavesTheFileAtTheNextFlush) {
@@ -247,6 +187,99 @@ TEST_F(UserDefaultValues, FlushWithNothingChangedDoesNotTouchTheFile) {
     EXPECT_EQ(store().getFlushCount(), 1u);
     EXPECT_TRUE(folder.read(wal) == walBefore) << "nothing was added to the log";
     EXPECT_TRUE(folder.read("savedata.sqlite") == fileBefore);
+}
+
+// The count tick rewrites its counts twenty times a second, most often with
+// the values they already hold (nothing to add on an idle scene).
+TEST_F(UserDefaultValues, RewritingTheValueAKeyHoldsDoesNotTouchTheFile) {
+    const auto writeAll = [](const std::string& count) {
+        store().setBoolForKey("tutorial_end", true);
+        store().setIntegerForKey("class01_count", 12);
+        store().setInteger64ForKey("game_start_time", int64_t{1} << 40);
+        store().setFloatForKey("flower_guest_pos3", 0.1f);
+        store().setDoubleForKey("roulette_mag", 2.75);
+        store().setDoubleForKey("negative_zero", -0.0);
+        store().setStringForKey("current_count", count);
+        store().setStringForKey("daily_free_roulette_date", "");
+    };
+    writeAll("1234.500000");
+    store().flush();
+    EXPECT_EQ(store().getFlushCount(), 1u);
+    const std::string walBefore = folder.read("savedata.sqlite-wal");
+    const uint64_t requests = store().getFlushRequestCount();
+
+    for (int tick = 0; tick < 20; ++tick) {
+        writeAll("1234.500000");
+        store().flush();
+    }
+    EXPECT_EQ(store().getFlushCount(), 1u) << "no transaction for values already held";
+    EXPECT_TRUE(folder.read("savedata.sqlite-wal") == walBefore) << "nothing was added to the log";
+    EXPECT_EQ(store().getFlushRequestCount(), requests + 20) << "each flush after writes is still counted";
+
+    reopen();  // the same over the values as read from the file
+    const std::string fileBefore = folder.read("savedata.sqlite");
+    writeAll("1234.500000");
+    store().flush();
+    EXPECT_EQ(store().getFlushCount(), 0u);
+    EXPECT_TRUE(folder.read("savedata.sqlite") == fileBefore);
+
+    writeAll("1235.500000");
+    store().flush();
+    EXPECT_EQ(store().getFlushCount(), 1u) << "a changed value is written";
+    reopen();
+    EXPECT_EQ(store().getStringForKey("current_count"), "1235.500000");
+}
+
+// A value held in another type than its setter's reads as written; writing it
+// back through the setter puts the setter's type in the file, so that the
+// file converges on the types the game writes.
+TEST_F(UserDefaultValues, WriteThatChangesOnlyTheStoredTypeIsWritten) {
+    {
+        DirectConnection shell(databasePath());
+        ASSERT_TRUE(shell.execute(
+            "CREATE TABLE kv(key TEXT PRIMARY KEY, value);"
+            "INSERT INTO kv VALUES('tutorial_end', 'true'), ('current_count', 5000), ('class01_count', 3.0),"
+            "('roulette_mag', 2), ('flag', 1), ('zero', -0.0), ('chat_key', 4);"));
+    }
+    struct Case {
+        const char* key;
+        void (*write)(const char*);
+        const char* type;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"tutorial_end", [](const char* k) { store().setBoolForKey(k, store().getBoolForKey(k)); }, "integer",
+         "1"},
+        {"current_count", [](const char* k) { store().setStringForKey(k, store().getStringForKey(k)); },
+         "text", "5000"},
+        {"class01_count", [](const char* k) { store().setIntegerForKey(k, store().getIntegerForKey(k)); },
+         "integer", "3"},
+        {"roulette_mag", [](const char* k) { store().setDoubleForKey(k, store().getDoubleForKey(k)); },
+         "real", "2.0"},
+        {"flag", [](const char* k) { store().setStringForKey(k, "1"); }, "text", "1"},
+        {"zero", [](const char* k) { store().setDoubleForKey(k, 0.0); }, "real", "0.0"},
+        // Values new to the store, equal to what an untouched default holds in memory.
+        {"new_int", [](const char* k) { store().setIntegerForKey(k, 0); }, "integer", "0"},
+        {"new_text", [](const char* k) { store().setStringForKey(k, ""); }, "text", ""},
+    };
+    for (const Case& c : cases) {
+        c.write(c.key);
+    }
+    // A delete not yet flushed, then the same value again: the key stays.
+    store().deleteValueForKey("chat_key");
+    store().setIntegerForKey("chat_key", 4);
+    store().flush();
+    EXPECT_EQ(store().getFlushCount(), 1u);
+    reopen();
+
+    DirectConnection shell(databasePath());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const std::string where = " FROM kv WHERE key='" + std::string(c.key) + "'";
+        EXPECT_EQ(shell.query("SELECT typeof(value)" + where), c.type);
+        EXPECT_EQ(shell.query("SELECT value" + where), c.shown);
+    }
+    EXPECT_EQ(shell.query("SELECT value FROM kv WHERE key='chat_key'"), "4");
 }
 
 TEST_F(UserDefaultValues, NullKeysAreIgnored) {

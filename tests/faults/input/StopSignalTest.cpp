@@ -1,5 +1,6 @@
-// SIGTERM and SIGINT always stop the game, saving first: during play, during
-// a picture decode that would hang, and even when a frame never ends.
+// The stop signals (HUP, INT, QUIT, TERM) always stop the game, saving first:
+// during play, during a picture decode that would hang, and even when a frame
+// never ends.
 
 #include <signal.h>
 #include <sqlite3.h>
@@ -89,7 +90,7 @@ TEST(StopSignal, StopsAndSavesAfterAHangPronePictureDecode) {
         writeFile(data + "/play.script",
                   "set show_prologue bool true\nset tutorial_end bool true\nset show_opening_talk bool true\n"
                   "wait 5.7\nscreenshot " +
-                      data + "/shot.png\nwait 1000000\n");
+                      data + "/shot.png\nwait 604800\n");
         const std::string output = data + "/output.txt";
         ChildProcess child =
             ChildProcess::spawn({TAPSTAGE_EXE, "--headless", "--data-dir", data, "--assets",
@@ -133,3 +134,47 @@ TEST(StopSignal, AStuckFrameStillEndsAfterTheGraceOrASecondSignal) {
         EXPECT_TRUE(exitedAfterSignal(child.waitFor(STOP_SECONDS), SIGTERM));
     }
 }
+
+namespace {
+
+struct StopCase {
+    int signal;
+    const char* name;
+};
+
+class EveryStopSignal : public ::testing::TestWithParam<StopCase> {};
+
+}  // namespace
+
+// Whatever stops the game from outside (a closed terminal, a session ending,
+// Ctrl-C, Ctrl-\, a service manager) stops it as a player leaving would: the
+// background step is saved, so the next launch grants the time away, and the
+// exit code tells the signal. A script cut short in its last command did not
+// pass.
+TEST_P(EveryStopSignal, SavesTheBackgroundStepAndNeverPassesTheScript) {
+    if (!std::filesystem::exists(TAPSTAGE_EXE)) {
+        GTEST_SKIP() << "the game executable is not built";
+    }
+    const StopCase& c = GetParam();
+    GameHarness game;  // only for its temporary folder
+    const std::string data = game.dataDir();
+    writeFile(data + "/play.script", "wait 604800\n");
+    const std::string output = data + "/output.txt";
+    ChildProcess child = ChildProcess::spawn({TAPSTAGE_EXE, "--headless", "--data-dir", data, "--assets",
+                                              GameHarness::assetsDir(), "--script", data + "/play.script"},
+                                             output);
+    // The store opens during the launch, after the handlers are in place.
+    const std::string save = data + "/savedata.sqlite";
+    ASSERT_TRUE(ChildProcess::waitUntil([&save] { return std::filesystem::exists(save); }, START_SECONDS))
+        << readFile(output);
+    usleep(500000);  // into the script's only command, most likely
+    child.signal(c.signal);
+    EXPECT_TRUE(exitedAfterSignal(child.waitFor(STOP_SECONDS), c.signal)) << readFile(output);
+    EXPECT_NE(savedValue(data, "background_time"), "<none>") << "the background step did not save";
+    EXPECT_EQ(readFile(output).find("script passed"), std::string::npos) << readFile(output);
+}
+
+INSTANTIATE_TEST_SUITE_P(StopSignal, EveryStopSignal,
+                         ::testing::Values(StopCase{SIGHUP, "SIGHUP"}, StopCase{SIGINT, "SIGINT"},
+                                           StopCase{SIGTERM, "SIGTERM"}, StopCase{SIGQUIT, "SIGQUIT"}),
+                         [](const ::testing::TestParamInfo<StopCase>& info) { return info.param.name; });

@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "ClassesFixture.h"
+#include "OpaqueBox.h"
 #include "core/Settings.h"
 #include "engine/base/Log.h"
+#include "engine/render/DrawnBox.h"
+#include "engine/render/Label.h"
 
 struct HeadingCase {
     int n;
@@ -37,16 +40,25 @@ TEST_P(HeadingBuildTest, ReleasedLinesShowNameMembersAndProduction) {
     EXPECT_EQ(right->getPosition(), engine::Vec2(status->getContentSize().width - 40, 58));
     EXPECT_FLOAT_EQ(status->getChildByTag(TAG_COUNT_ICON)->getPositionX(),
                     left->getPositionX() + left->getContentSize().width * left->getScale() + 3);
-    EXPECT_FLOAT_EQ(status->getChildByTag(TAG_RATE_ICON)->getPositionX(), right->getPositionX() - 67);
+    // The rate's icon stands in the blanks between the figure and its unit
+    // word, clear of the glyphs on both sides.
+    auto* rate = static_cast<engine::Label*>(right);
+    const std::string text(rate->getString());
+    const size_t unit = text.find_last_of(' ') + 1;
+    const size_t figureEnd = text.find_last_not_of(' ', unit - 1);
+    const engine::Rect icon = opaqueBox(*status->getChildByTag(TAG_RATE_ICON));
+    EXPECT_GE(icon.getMinX(), engine::worldBox(*rate->getLetter(static_cast<int>(figureEnd))).getMaxX())
+        << text;
+    EXPECT_LE(icon.getMaxX(), engine::worldBox(*rate->getLetter(static_cast<int>(unit))).getMinX()) << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Headings, HeadingBuildTest,
-                         ::testing::Values(HeadingCase{2, 5, false, "Moss Minstrels x5", "5.0   /sec"},
-                                           HeadingCase{2, 29, false, "Moss Minstrels x29", "29.0   /sec"},
-                                           HeadingCase{2, 30, false, "Moss Minstrels x30", "60.0   /sec"},
-                                           HeadingCase{2, 5, true, "Moss Minstrels x5", "10.0   /sec"},
+                         ::testing::Values(HeadingCase{2, 5, false, "Moss Minstrels x5", "5.0    /sec"},
+                                           HeadingCase{2, 29, false, "Moss Minstrels x29", "29.0    /sec"},
+                                           HeadingCase{2, 30, false, "Moss Minstrels x30", "60.0    /sec"},
+                                           HeadingCase{2, 5, true, "Moss Minstrels x5", "10.0    /sec"},
                                            HeadingCase{5, 40, true, "Cloud Puppeteers x40",
-                                                       "41,600.0    /sec"}));
+                                                       "41,600.0     /sec"}));
 
 TEST_F(ClassesTest, UnreleasedLinesKeepTheirLocksAndHaveNoHeading) {
     setMembers(1, 1);
@@ -72,7 +84,7 @@ TEST_F(ClassesTest, AMismatchedHeadingFormatShowsWithoutItsValues) {
     enterHome();
     engine::setLogSink(previous);
     EXPECT_EQ(headingText(2, TAG_HEADING_LEFT), " members of ");
-    EXPECT_EQ(headingText(2, TAG_HEADING_RIGHT), "4.0   /sec");
+    EXPECT_EQ(headingText(2, TAG_HEADING_RIGHT), "4.0    /sec");
     bool named = false;
     for (const std::string& line : lines) {
         named = named || line.find("head_left") != std::string::npos;

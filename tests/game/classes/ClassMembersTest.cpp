@@ -96,11 +96,11 @@ TEST_F(ClassesTest, AddingAMemberRefreshesTheHeadingAndItsIcon) {
     setMembers(3, 9);
     enterHome();
     EXPECT_EQ(headingText(3, TAG_HEADING_LEFT), "Puddle Dancers x9");
-    EXPECT_EQ(headingText(3, TAG_HEADING_RIGHT), "72.0   /sec");
+    EXPECT_EQ(headingText(3, TAG_HEADING_RIGHT), "72.0    /sec");
     openDialog(3);
     ASSERT_TRUE(game.tap("btnAdd"));
     EXPECT_EQ(headingText(3, TAG_HEADING_LEFT), "Puddle Dancers x10");
-    EXPECT_EQ(headingText(3, TAG_HEADING_RIGHT), "80.0   /sec");
+    EXPECT_EQ(headingText(3, TAG_HEADING_RIGHT), "80.0    /sec");
     engine::Node* status = lineWidget(3, "imgStatus");
     engine::Node* left = status->getChildByTag(TAG_HEADING_LEFT);
     EXPECT_FLOAT_EQ(status->getChildByTag(TAG_COUNT_ICON)->getPositionX(),
@@ -139,10 +139,10 @@ TEST_F(ClassesTest, TheThirtiethMemberOpensTheDoubledNoticeOnce) {
     openDialog(1);
     ASSERT_TRUE(game.tap("btnAdd"));
     EXPECT_TRUE(watched->doubled.empty());
-    EXPECT_EQ(headingText(1, TAG_HEADING_RIGHT), "2.9   /sec");
+    EXPECT_EQ(headingText(1, TAG_HEADING_RIGHT), "2.9    /sec");
     ASSERT_TRUE(game.tap("btnAdd"));
     EXPECT_EQ(watched->doubled, std::vector<int>{1});
-    EXPECT_EQ(headingText(1, TAG_HEADING_RIGHT), "6.0   /sec");
+    EXPECT_EQ(headingText(1, TAG_HEADING_RIGHT), "6.0    /sec");
     ASSERT_TRUE(game.tap("btnAdd"));
     EXPECT_EQ(watched->doubled, std::vector<int>{1});
     EXPECT_EQ(members(1), 31);

@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "story/StoryPlayer.h"
 
 // The player's path: the level-up button of line 1, then the release button.
 TEST_F(ClassesTest, ReleasingClassOneWritesItsKeysAndRaisesTheRate) {
@@ -32,7 +33,7 @@ TEST_F(ClassesTest, ReleasingClassOneWritesItsKeysAndRaisesTheRate) {
     EXPECT_FALSE(dialogRoot()->isVisible());
     EXPECT_EQ(effectPlays(25), 1);
     EXPECT_EQ(headingText(1, TAG_HEADING_LEFT), "Lantern Jugglers x1");
-    EXPECT_EQ(headingText(1, TAG_HEADING_RIGHT), "0.1   /sec");
+    EXPECT_EQ(headingText(1, TAG_HEADING_RIGHT), "0.1    /sec");
 }
 
 TEST_F(ClassesTest, ReleaseEffectOpensTheLocksThenTheProfile) {
@@ -190,16 +191,16 @@ TEST_F(ClassesTest, ReleaseHeadingLeavesThePowerUpOutUntilTheNextMember) {
     enterHome();
     openDialog(1);
     ASSERT_TRUE(game.tap("btnRelease"));
-    EXPECT_EQ(headingText(1, TAG_HEADING_RIGHT), "0.1   /sec");
+    EXPECT_EQ(headingText(1, TAG_HEADING_RIGHT), "0.1    /sec");
     EXPECT_EQ(text("fecundity"), "0.200000") << "the rate itself counts the item at once";
 
     game.advance(3.0);     // the profile opens after the release and listens 0.5 s later
     game.touch(320, 600);  // closes the profile, which starts the class's story
-    home->closeStory();
+    home->storyPlayer().closeStory();
     game.advance(0.5);
     openDialog(1);
     ASSERT_TRUE(game.tap("btnAdd"));
-    EXPECT_EQ(headingText(1, TAG_HEADING_RIGHT), "0.4   /sec");
+    EXPECT_EQ(headingText(1, TAG_HEADING_RIGHT), "0.4    /sec");
 }
 
 TEST_F(ClassesTest, ReleaseRemovesTheTutorialArrow) {

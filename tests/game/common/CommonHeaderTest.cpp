@@ -61,6 +61,31 @@ TEST_F(HeaderTest, NothingToCountLeavesTheHighestCountAlone) {
     EXPECT_EQ(text("highest_count"), "0");
 }
 
+// An idle scene (nothing produced) runs the tick twenty times a second for
+// hours: ticks that change no value must not write a transaction each.
+TEST_F(HeaderTest, TicksThatChangeNoCountWriteNothing) {
+    setText("current_count", "5000");
+    setText("total_count", "9000");
+    setText("highest_count", "5000");
+    setText("fecundity", "0");
+    Common* layer = enter(SceneId::Home);
+    layer->unscheduleAllCallbacks();  // only the ticks below run
+    layer->updateNaviBarLabel(0.05f);
+    EXPECT_EQ(text("current_count"), "5000.000000") << "the first tick writes the count in its own form";
+    const uint64_t flushes = store().getFlushCount();
+    for (int tick = 0; tick < 20; ++tick) {
+        layer->updateNaviBarLabel(0.05f);
+    }
+    EXPECT_EQ(store().getFlushCount(), flushes);
+    EXPECT_EQ(text("current_count"), "5000.000000");
+
+    setText("fecundity", "20");
+    const uint64_t before = store().getFlushCount();
+    layer->updateNaviBarLabel(0.05f);
+    EXPECT_EQ(store().getFlushCount(), before + 1) << "a tick that counts writes once";
+    EXPECT_EQ(text("current_count"), "5001.000000");
+}
+
 TEST_F(HeaderTest, LabelsShowGroupedNumbersAndTheIconsFollowTheirWidth) {
     struct Case {
         const char* rate;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "CommonFixture.h"
-#include "common/CountArithmetic.h"
+#include "core/CountArithmetic.h"
 
 TEST(CountArithmetic, SumsStopAtTheLargestCount) {
     EXPECT_EQ(addCounts(1.5, 2.25), 3.75);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "FlowerFixture.h"
+#include "story/StoryPlayer.h"
 
 namespace {
 
@@ -89,15 +90,15 @@ TEST_F(FlowerTest, TheFlowerTutorialStoryTalksOverTheFlowerAndTellsTheSwipe) {
     for (int line = 1; flower->getChildByTag(TAG_STORY_LAYER) != nullptr && line <= 10; ++line) {
         SCOPED_TRACE("line " + std::to_string(line));
         game.advance(6);  // typed out, and any stage effect over
-        engine::Node* stage = flower->storyLayer;
+        engine::Node* stage = flower->storyPlayer().storyLayer;
         EXPECT_EQ(stage->getChildByTag(TAG_COVER), nullptr) << "nothing blacks the stage out";
         EXPECT_TRUE(stage->getChildByTag(TAG_LEFT_CHARACTER) != nullptr ||
                     stage->getChildByTag(TAG_RIGHT_CHARACTER) != nullptr)
             << "someone on the stage says the line";
-        const std::string& text = flower->lineText;
+        const std::string& text = flower->storyPlayer().lineText;
         toldTheSwipe =
             toldTheSwipe || (text.find("wipe") != std::string::npos && text.find(" up") != std::string::npos);
-        if (flower->scenarioFinished) {
+        if (flower->storyPlayer().scenarioFinished) {
             break;
         }
         ASSERT_TRUE(game.tap("btnTap"));

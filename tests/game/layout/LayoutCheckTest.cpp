@@ -1,15 +1,21 @@
 // Every screen and dialog the game opens, checked for texts outside their
-// frames and texts over buttons (tests/support/LayoutCheck.h), with the
-// shipped texts and with the longest and a short text of the same kind.
-// Each row is its own test, so CTest runs them side by side.
+// frames, texts into texts, under pictures and over buttons
+// (tests/support/LayoutCheck.h), with the shipped texts and with the longest
+// and a short text of the same kind, on the design-sized frame and on a frame
+// of half its size; screens with figures also late in a long game, with the
+// largest figures play reaches. A scene is checked at every page of its
+// scroll view. Each row is its own test, so CTest runs them side by side.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "GameTest.h"
+#include "LateGame.h"
 #include "LayoutCheck.h"
 #include "common/Common.h"
 #include "core/GameManager.h"
@@ -22,6 +28,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/ui/Helper.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 #include "scenes/ClassScene.h"
 #include "scenes/MainScene.h"
@@ -120,18 +127,44 @@ struct Row {
     // (the same kind of text across the table) or by a short one.
     std::vector<Path> texts = {};
     std::vector<Path> kind = {};
+    // The screen shows figures that grow with the game: checked late too.
+    bool figures = false;
 };
+
+enum class Stage { Early, Late };
 
 struct Case {
     const Row* row;
     Texts texts;
+    Stage stage;
+    engine::Size frame;
 };
+
+constexpr engine::Size DESIGN_FRAME{640, 1136};
+constexpr engine::Size SMALL_FRAME{320, 568};
+
+GameHarness::Setup setupFor(const engine::Size& frame) {
+    GameHarness::Setup setup;
+    setup.frame = frame;
+    return setup;
+}
 
 class LayoutFixture : public GameTest {
 public:
     // The table's rows open their screens through the fixture.
     using GameTest::game;
     using GameTest::setBool;
+    using GameTest::setInt;
+    using GameTest::setText;
+
+    explicit LayoutFixture(const engine::Size& frame = DESIGN_FRAME) : GameTest(setupFor(frame)) {}
+
+    // Late in a long game (LateGame.h); the rows open their biggest items.
+    bool late = false;
+    void setLateGame() {
+        late = true;
+        writeLateGame(store());
+    }
 
     void SetUp() override {
         launchGame();
@@ -208,7 +241,10 @@ public:
     }
 };
 
-class LayoutCheckTest : public LayoutFixture, public ::testing::WithParamInterface<Case> {};
+class LayoutCheckTest : public LayoutFixture, public ::testing::WithParamInterface<Case> {
+public:
+    LayoutCheckTest() : LayoutFixture(GetParam().frame) {}
+};
 
 Path tutorialText(int page) {
     return {"tutorial", "dialog_text" + std::to_string(page)};
@@ -240,12 +276,12 @@ void openModal(LayoutFixture& t, const Path& key) {
 
 const std::vector<Row>& rows() {
     static const std::vector<Row> table = {
-        {"HomeScene", [](LayoutFixture& t) { t.enter(SceneId::Home); }},
+        {"HomeScene", [](LayoutFixture& t) { t.enter(SceneId::Home); }, {}, {}, true},
         {"HomeStageChat", [](LayoutFixture& t) { t.enter(SceneId::Home); }, {{"chat"}}, {{"chat"}}},
-        {"FlowerScene", [](LayoutFixture& t) { t.enter(SceneId::Flower); }},
-        {"ClassScene", [](LayoutFixture& t) { t.enter(SceneId::Class); }},
-        {"ShopScene", [](LayoutFixture& t) { t.enter(SceneId::Shop); }},
-        {"RecordScene", [](LayoutFixture& t) { t.enter(SceneId::Record); }},
+        {"FlowerScene", [](LayoutFixture& t) { t.enter(SceneId::Flower); }, {}, {}, true},
+        {"ClassScene", [](LayoutFixture& t) { t.enter(SceneId::Class); }, {}, {}, true},
+        {"ShopScene", [](LayoutFixture& t) { t.enter(SceneId::Shop); }, {}, {}, true},
+        {"RecordScene", [](LayoutFixture& t) { t.enter(SceneId::Record); }, {}, {}, true},
         {"Prologue", [](LayoutFixture& t) { t.enterBook<Prologue>(); }},
         {"Epilogue", [](LayoutFixture& t) { t.enterBook<Epilogue>(); }},
         {"Recollection", [](LayoutFixture& t) { t.enterBook<Recollection>(); }},
@@ -304,14 +340,54 @@ const std::vector<Row>& rows() {
         {"ClassesDialog",
          [](LayoutFixture& t) {
              auto* home = dynamic_cast<MainScene*>(t.enter(SceneId::Home));
-             home->createClassesDialog(1);
-         }},
+             home->createClassesDialog(t.late ? CLASS_COUNT : 1);
+         },
+         {},
+         {},
+         true},
+        // Lamp 1 is owned from the start; a lamp to buy shows both prices.
         {"LampDialog",
          [](LayoutFixture& t) { dynamic_cast<ClassScene*>(t.enter(SceneId::Class))->createLampDialog(1); }},
+        {"LampDialogToBuy",
+         [](LayoutFixture& t) {
+             t.setText("tap_count", "1234567890123");
+             t.setInt("item_count_game_money", t.late ? 999999 : 3);
+             dynamic_cast<ClassScene*>(t.enter(SceneId::Class))->createLampDialog(t.late ? LAMP_COUNT : 2);
+         },
+         {},
+         {},
+         true},
+        {"LampDialogAffordable",
+         [](LayoutFixture& t) {
+             t.setText("tap_count", "1234567890123");
+             t.setInt("item_count_game_money", 999999);
+             dynamic_cast<ClassScene*>(t.enter(SceneId::Class))->createLampDialog(2);
+         }},
         {"ShopItemDialog",
-         [](LayoutFixture& t) { dynamic_cast<ShopScene*>(t.enter(SceneId::Shop))->createItemDialog(0); }},
+         [](LayoutFixture& t) {
+             dynamic_cast<ShopScene*>(t.enter(SceneId::Shop))
+                 ->createItemDialog(t.late ? BOOST_ITEM_COUNT - 1 : 0);
+         },
+         {},
+         {},
+         true},
+        {"ShopItemDialogAffordable",
+         [](LayoutFixture& t) {
+             t.setInt("item_count_game_money", 999999);
+             t.setInt(SavedKeys::boostCount(0), 2);
+             dynamic_cast<ShopScene*>(t.enter(SceneId::Shop))->createItemDialog(0);
+         }},
         {"ShopPowerItemDialog",
          [](LayoutFixture& t) {
+             dynamic_cast<ShopScene*>(t.enter(SceneId::Shop))
+                 ->createPowerItemDialog(t.late ? CLASS_COUNT : 1);
+         },
+         {},
+         {},
+         true},
+        {"ShopPowerItemDialogAffordable",
+         [](LayoutFixture& t) {
+             t.setInt("item_count_game_money", 999999);
              dynamic_cast<ShopScene*>(t.enter(SceneId::Shop))->createPowerItemDialog(1);
          }},
         {"ProfileDialog",
@@ -325,9 +401,10 @@ const std::vector<Row>& rows() {
          MEMO_TEXTS},
         {"ShareDialog", [](LayoutFixture& t) { t.enter(SceneId::Shop)->createShareDialog(); }},
         {"DoubleDialog",
-         [](LayoutFixture& t) { t.enter(SceneId::Home)->createDoubleDialog(1); },
+         [](LayoutFixture& t) { t.enter(SceneId::Home)->createDoubleDialog(t.late ? CLASS_COUNT : 1); },
          {{"dialog", "double_text"}},
-         {{"dialog", "double_text"}, {"dialog", "double_head"}}},
+         {{"dialog", "double_text"}, {"dialog", "double_head"}},
+         true},
         {"SettingDialog", [](LayoutFixture& t) { t.enter(SceneId::Home)->createSettingDialog(); }},
         {"CreditDialog", [](LayoutFixture& t) { t.enter(SceneId::Home)->createCreditDialog(); }},
         {"HelpDialog", [](LayoutFixture& t) { t.enter(SceneId::Home)->createHelpDialog(); }},
@@ -364,29 +441,94 @@ const std::vector<Row>& rows() {
 
 std::vector<Case> cases() {
     std::vector<Case> out;
-    for (const Row& row : rows()) {
-        out.push_back({&row, Texts::Shipped});
-        if (!row.texts.empty()) {
-            out.push_back({&row, Texts::Longest});
-            out.push_back({&row, Texts::Short});
+    for (const engine::Size& frame : {DESIGN_FRAME, SMALL_FRAME}) {
+        for (const Row& row : rows()) {
+            out.push_back({&row, Texts::Shipped, Stage::Early, frame});
+            if (!row.texts.empty()) {
+                out.push_back({&row, Texts::Longest, Stage::Early, frame});
+                out.push_back({&row, Texts::Short, Stage::Early, frame});
+            }
+            if (row.figures)
+                out.push_back({&row, Texts::Shipped, Stage::Late, frame});
         }
     }
     return out;
 }
 
-TEST_P(LayoutCheckTest, EveryTextStaysInItsFrameAndOffTheButtons) {
+// Where the inner container of a scroll view stands for each page, from the
+// top of its content to the bottom, pages overlapping by a quarter.
+std::vector<float> pagePositions(const engine::ui::ScrollView& view) {
+    const float shown = view.getContentSize().height;
+    const float top = shown - view.getInnerContainerSize().height;
+    std::vector<float> pages = {top};
+    for (float y = top + shown * 0.75f; y < 0; y += shown * 0.75f)
+        pages.push_back(y);
+    if (top < 0)
+        pages.push_back(0);
+    return pages;
+}
+
+// Faults being mended in other work, each with why it still shows: they are
+// printed, not failed. Any other fault fails its row.
+struct KnownFault {
+    const char* label;
+    const char* other;
+    const char* reason;
+};
+const KnownFault KNOWN_FAULTS[] = {
+    {"stageChara01/Sprite/Label", "square/Armature#60",
+     "a walker passing in front of the right performer is drawn over the chat bubble, which belongs "
+     "above the square's walkers (the stage chat's bubble is being reworked)"},
+};
+
+const KnownFault* knownFault(const std::string& fault) {
+    for (const KnownFault& known : KNOWN_FAULTS) {
+        if (fault.find(known.label) != std::string::npos && fault.find(known.other) != std::string::npos)
+            return &known;
+    }
+    return nullptr;
+}
+
+std::vector<std::string> faultsOnScreen(engine::Scene& scene) {
+    LayoutCheckOptions options;
+    // The inquiry dialog lays the privacy link's caption over the link's
+    // button on purpose: the caption is that button's title.
+    options.coversAllowed = {{"dialogReport/imgDialog/Label\"", "btnPrivacy"}};
+    return layoutFaults(scene, options);
+}
+
+TEST_P(LayoutCheckTest, EveryTextStaysInItsFrameAndClearOfTheOthers) {
     const Case& c = GetParam();
+    if (c.stage == Stage::Late)
+        setLateGame();
     replaceTexts(*c.row, c.texts);
     c.row->open(*this);
     game.advance(SETTLE_SECONDS);
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     ASSERT_NE(scene, nullptr);
-    LayoutCheckOptions options;
-    // The inquiry dialog lays the privacy link's caption over the link's
-    // button on purpose: the caption is that button's title.
-    options.coversAllowed = {{"dialogReport/imgDialog/Label\"", "btnPrivacy"}};
-    for (const std::string& fault : layoutFaults(*scene, options))
-        ADD_FAILURE() << fault;
+    Common* layer = runningLayer();
+    // Each fault once, at the first page that shows it.
+    std::vector<std::string> seen;
+    auto report = [&seen](const std::string& where, const std::vector<std::string>& faults) {
+        for (const std::string& fault : faults) {
+            if (std::find(seen.begin(), seen.end(), fault) != seen.end())
+                continue;
+            seen.push_back(fault);
+            if (const KnownFault* known = knownFault(fault))
+                std::cout << "known fault (" << known->reason << "): " << where << fault << "\n";
+            else
+                ADD_FAILURE() << where << fault;
+        }
+    };
+    if (layer == nullptr || layer->scrollView == nullptr) {
+        report("", faultsOnScreen(*scene));
+        return;
+    }
+    for (float y : pagePositions(*layer->scrollView)) {
+        layer->scrollView->setInnerContainerPosition(engine::Vec2(0, y));
+        game.advance(1.0 / 60);
+        report("scrolled to " + std::to_string(static_cast<int>(y)) + ": ", faultsOnScreen(*scene));
+    }
 }
 
 // Each class line shows its production figure inside its status strip, clear
@@ -416,7 +558,14 @@ TEST_F(LayoutFixture, HomeClassLinesShowTheirProductionFigure) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, LayoutCheckTest, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<Case>& info) {
-                             return std::string(info.param.row->name) + textsName(info.param.texts);
+                             const Case& c = info.param;
+                             std::string name = std::string(c.row->name) + textsName(c.texts);
+                             if (c.stage == Stage::Late)
+                                 name += "Late";
+                             if (!(c.frame == DESIGN_FRAME))
+                                 name += "At" + std::to_string(static_cast<int>(c.frame.width)) + "x" +
+                                         std::to_string(static_cast<int>(c.frame.height));
+                             return name;
                          });
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "app/GameApp.h"
 #include "core/VisitDateText.h"
 #include "engine/base/Clock.h"
@@ -49,4 +52,24 @@ TEST_F(GameAppDatesTest, HoursAreCountedOnTheGameClock) {
     EXPECT_EQ(app.getHourTime(10), 3600);
     EXPECT_EQ(app.getHourTime(9), 86400) << "the current hour means tomorrow's";
     EXPECT_EQ(app.getYear(), 2027);
+}
+
+// Saved times and clocks at the ends of the 64-bit range: each date sum stays
+// on the calendar (no overflow) and a time before 1970 reads as its start.
+TEST_F(GameAppDatesTest, TimesAtTheEndsOfTheRangeStayOnTheCalendar) {
+    constexpr int64_t MOST = std::numeric_limits<int64_t>::max();
+    constexpr int64_t LEAST = std::numeric_limits<int64_t>::min();
+    EXPECT_EQ(app.getDateFormatString(MOST), app.getDateFormatString(engine::Clock::LATEST_EPOCH));
+    EXPECT_EQ(app.getDateFormatString(LEAST), visitDateText(1, 1, 9, 0));
+    EXPECT_EQ(app.getDateFormatString(-100000), visitDateText(1, 1, 9, 0));
+    for (int64_t clock : {MOST, LEAST}) {
+        SCOPED_TRACE(clock);
+        engine::Clock::setFixed(clock);
+        const int hour = app.getDateHour(std::numeric_limits<int>::max());
+        EXPECT_TRUE(hour >= -23 && hour <= 23) << hour;
+        const int until = app.getHourTime(8);
+        EXPECT_TRUE(until >= -86400 && until <= 2 * 86400) << until;
+    }
+    engine::Clock::setFixed(MOST);
+    EXPECT_EQ(app.getYear(), 9999);
 }

@@ -2,7 +2,7 @@
 #include <limits>
 
 #include "OfflineFixture.h"
-#include "common/CountArithmetic.h"
+#include "core/CountArithmetic.h"
 
 namespace {
 

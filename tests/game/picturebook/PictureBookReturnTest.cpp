@@ -10,6 +10,7 @@
 #include "scenes/ClassScene.h"
 #include "scenes/FlowerScene.h"
 #include "scenes/MainScene.h"
+#include "story/StoryPlayer.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ TEST_P(PictureBookReturn, LeavesForTheSceneItWasOpenedFromWithItsFlags) {
     // The next scene has taken the book's flag over.
     EXPECT_FALSE(GameManager::getInstance()->recollectionFinished);
     EXPECT_FALSE(GameManager::getInstance()->epilogueFinished);
-    const int started = dynamic_cast<Common*>(next)->scenarioId;
+    const int started = dynamic_cast<Common*>(next)->storyPlayer().scenarioId;
     if (c.followUpScenario != NO_FOLLOW_UP) {
         EXPECT_EQ(started, c.followUpScenario);
     } else {

@@ -6,6 +6,7 @@
 #include "app/PlayScene.h"
 #include "engine/events/EventDispatcher.h"
 #include "scenes/ClassScene.h"
+#include "story/StoryPlayer.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ TEST_F(PictureBookTest, AFinalTapOnTheSkipButtonLeavesOnceKeepingTheNaturalEnd) 
     EXPECT_EQ(GameManager::getInstance()->sceneId, SceneId::Class);
     auto* next = dynamic_cast<ClassScene*>(finishFade());
     ASSERT_NE(next, nullptr);
-    EXPECT_EQ(next->scenarioId, ScenarioId::AfterRecollection) << "the end, not a skip, decided";
+    EXPECT_EQ(next->storyPlayer().scenarioId, ScenarioId::AfterRecollection)
+        << "the end, not a skip, decided";
 }
 
 TEST_F(PictureBookTest, ALayoutWithoutSomePicturesStillTurnsToTheEnd) {

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 
 #include "GameHarness.h"
 #include "ScriptRunner.h"
+#include "engine/base/Clock.h"
 
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -139,6 +142,38 @@ TEST_F(ScriptRunnerTest, TheAccountTellsAReleaseAndAStoryWithItsLines) {
     EXPECT_THAT(account, HasSubstr(" for 10, now 0.1 a second\n"));
     EXPECT_THAT(account, testing::ContainsRegex("story: the story of class 1, [0-9]+ lines?\n"));
     EXPECT_THAT(account, HasSubstr("members: class 1 x1\n"));
+}
+
+TEST_F(ScriptRunnerTest, WholeNumbersAreStoredAsWrittenAcrossTheSixtyFourBitRange) {
+    ASSERT_EQ(run("set big int 99999999999\n"
+                  "set top int 9223372036854775807\n"
+                  "set bottom int -9223372036854775808\n"
+                  "expect big 99999999999\n"
+                  "expect top 9223372036854775807\n"
+                  "expect bottom -9223372036854775808\n"),
+              ScriptRunner::PASSED)
+        << failure;
+}
+
+// A clock move that would leave the calendar's years is a bad script at its
+// line, and the clock stays where it was.
+TEST_F(ScriptRunnerTest, AClockMovedPastTheCalendarIsABadScriptAtItsLine) {
+    struct Case {
+        const char* script;
+        int64_t clockAfter;
+    };
+    const Case cases[] = {
+        {"clock =253402300799\nclock +1\n", 253402300799},
+        {"clock =-62135596800\nclock -1\n", -62135596800},
+        {"clock =0\nclock +253402300799\nclock +1\n", 253402300799},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        EXPECT_EQ(run(c.script), ScriptRunner::BAD_SCRIPT);
+        const int lastLine = static_cast<int>(std::count(c.script, c.script + std::strlen(c.script), '\n'));
+        EXPECT_THAT(failure, HasSubstr("line " + std::to_string(lastLine) + ":"));
+        EXPECT_EQ(engine::Clock::now(), c.clockAfter);
+    }
 }
 
 // The wheel's result is random from run to run; the account names the one

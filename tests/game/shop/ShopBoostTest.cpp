@@ -2,7 +2,7 @@
 // end of a boost, and the one-boost-at-a-time rule.
 
 #include "ShopFixture.h"
-#include "platform/HostCallbacks.h"
+#include "app/HostCallbacks.h"
 
 namespace {
 

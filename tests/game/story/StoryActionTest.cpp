@@ -17,11 +17,11 @@ engine::ValueMap enterBoth() {
 }
 
 engine::Node* cover(const Common* layer) {
-    return layer->storyLayer->getChildByTag(TAG_COVER);
+    return layer->storyPlayer().storyLayer->getChildByTag(TAG_COVER);
 }
 
 bool tapEnabled(const Common* layer) {
-    return layer->storyTapButton->isEnabled();
+    return layer->storyPlayer().storyTapButton->isEnabled();
 }
 
 TEST_F(StoryTest, BlackThenHideBlackFadesOverTheBlackAndGoesOnByItself) {
@@ -29,8 +29,8 @@ TEST_F(StoryTest, BlackThenHideBlackFadesOverTheBlackAndGoesOnByItself) {
                 {act("black"), act("hide_black", "Gone."), lineOf({{"contents", text("After.")}})});
     Common* layer = play(TEST_SCENARIO);
     EXPECT_TRUE(tapEnabled(layer));
-    ASSERT_EQ(layer->storyBackground->getChildren().size(), 1u);
-    const engine::Node* black = layer->storyBackground->getChildren().front();
+    ASSERT_EQ(layer->storyPlayer().storyBackground->getChildren().size(), 1u);
+    const engine::Node* black = layer->storyPlayer().storyBackground->getChildren().front();
     EXPECT_EQ(black->getOpacity(), 255);
     EXPECT_EQ(black->getContentSize(), engine::Director::getInstance()->getWinSize());
 
@@ -42,7 +42,7 @@ TEST_F(StoryTest, BlackThenHideBlackFadesOverTheBlackAndGoesOnByItself) {
     EXPECT_FALSE(tapEnabled(layer));
     game.advance(0.45);
     EXPECT_EQ(shade->getOpacity(), 255);
-    EXPECT_TRUE(layer->storyBackground->getChildren().empty());
+    EXPECT_TRUE(layer->storyPlayer().storyBackground->getChildren().empty());
     game.advance(1.0);
     EXPECT_EQ(shownText(layer), "Gone.");
     game.advance(0.25);
@@ -58,7 +58,7 @@ TEST_F(StoryTest, BlackFadeInAndOutGiveTheTapBackOnlyAfterEachFade) {
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->getContentSize().height, 586);
     EXPECT_EQ(top->getLocalZOrder(), 3);
-    EXPECT_FLOAT_EQ(top->getPositionY(), layer->storyLayer->getContentSize().height);
+    EXPECT_FLOAT_EQ(top->getPositionY(), layer->storyPlayer().storyLayer->getContentSize().height);
     EXPECT_FALSE(tapEnabled(layer));
     game.advance(0.1);
     EXPECT_TRUE(tapEnabled(layer));  // the fade ran during play()'s 0.35 s; finish it
@@ -95,7 +95,7 @@ TEST_F(StoryTest, BlackBgIsUpAtOnceBehindTheCharacters) {
     EXPECT_EQ(cover(layer)->getLocalZOrder(), 1);
     EXPECT_EQ(cover(layer)->getContentSize().height, DESIGN_HEIGHT);
     EXPECT_LT(cover(layer)->getLocalZOrder(),
-              layer->storyLayer->getChildByTag(TAG_LEFT_CHARACTER)->getLocalZOrder());
+              layer->storyPlayer().storyLayer->getChildByTag(TAG_LEFT_CHARACTER)->getLocalZOrder());
 }
 
 TEST_F(StoryTest, BlackFadeInOutComesAndGoes) {
@@ -114,16 +114,17 @@ TEST_F(StoryTest, ShakeMovesTheWholeStageAndEndsWhereItStarted) {
     setScenario(TEST_SCENARIO, {enterBoth(), act("shake"), lastLine("End.")});
     Common* layer = play(TEST_SCENARIO);
     game.advance(1.0);
-    const engine::Vec2 start = layer->storyLayer->getPosition();
-    const engine::Vec2 figure = layer->storyLayer->getChildByTag(TAG_LEFT_CHARACTER)->getPosition();
+    const engine::Vec2 start = layer->storyPlayer().storyLayer->getPosition();
+    const engine::Vec2 figure =
+        layer->storyPlayer().storyLayer->getChildByTag(TAG_LEFT_CHARACTER)->getPosition();
     tapStory();
     game.advance(0.1);
-    EXPECT_NE(layer->storyLayer->getPosition(), start);
+    EXPECT_NE(layer->storyPlayer().storyLayer->getPosition(), start);
     EXPECT_FALSE(tapEnabled(layer));
     game.advance(0.35);
-    EXPECT_NEAR(layer->storyLayer->getPositionX(), start.x, 0.01);
-    EXPECT_NEAR(layer->storyLayer->getPositionY(), start.y, 0.01);
-    EXPECT_EQ(layer->storyLayer->getChildByTag(TAG_LEFT_CHARACTER)->getPosition(), figure);
+    EXPECT_NEAR(layer->storyPlayer().storyLayer->getPositionX(), start.x, 0.01);
+    EXPECT_NEAR(layer->storyPlayer().storyLayer->getPositionY(), start.y, 0.01);
+    EXPECT_EQ(layer->storyPlayer().storyLayer->getChildByTag(TAG_LEFT_CHARACTER)->getPosition(), figure);
     EXPECT_TRUE(tapEnabled(layer));
 }
 
@@ -133,13 +134,13 @@ TEST_F(StoryTest, JumpHopsBothCharactersTwice) {
     game.advance(1.0);
     tapStory();
     game.advance(0.2);
-    EXPECT_NEAR(layer->storyLayer->getChildByTag(TAG_LEFT_CHARACTER)->getPositionY(), 250, 1);
-    EXPECT_NEAR(layer->storyLayer->getChildByTag(TAG_RIGHT_CHARACTER)->getPositionY(), 250, 1);
+    EXPECT_NEAR(layer->storyPlayer().storyLayer->getChildByTag(TAG_LEFT_CHARACTER)->getPositionY(), 250, 1);
+    EXPECT_NEAR(layer->storyPlayer().storyLayer->getChildByTag(TAG_RIGHT_CHARACTER)->getPositionY(), 250, 1);
     game.advance(0.5);
     EXPECT_FALSE(tapEnabled(layer));
     game.advance(0.15);
     EXPECT_TRUE(tapEnabled(layer));
-    EXPECT_FLOAT_EQ(layer->storyLayer->getChildByTag(TAG_LEFT_CHARACTER)->getPositionY(), 200);
+    EXPECT_FLOAT_EQ(layer->storyPlayer().storyLayer->getChildByTag(TAG_LEFT_CHARACTER)->getPositionY(), 200);
 }
 
 TEST_F(StoryTest, EndStillFlashesWhiteOverEverythingAndLeavesTheEndPicture) {
@@ -150,8 +151,8 @@ TEST_F(StoryTest, EndStillFlashesWhiteOverEverythingAndLeavesTheEndPicture) {
     EXPECT_EQ(flash->getLocalZOrder(), 99);
     EXPECT_GT(flash->getLocalZOrder(), Z_STORY_LAYER);
     game.advance(0.2);
-    ASSERT_EQ(layer->storyBackground->getChildren().size(), 1u);
-    const engine::Node* picture = layer->storyBackground->getChildren().front();
+    ASSERT_EQ(layer->storyPlayer().storyBackground->getChildren().size(), 1u);
+    const engine::Node* picture = layer->storyPlayer().storyBackground->getChildren().front();
     EXPECT_EQ(picture->getAnchorPoint(), engine::Vec2(0, 1));
     EXPECT_FALSE(tapEnabled(layer));
     game.advance(1.3);
@@ -160,7 +161,7 @@ TEST_F(StoryTest, EndStillFlashesWhiteOverEverythingAndLeavesTheEndPicture) {
     EXPECT_EQ(layer->getChildByName(STORY_FLASH_NAME), nullptr);
     EXPECT_TRUE(tapEnabled(layer));
     EXPECT_EQ(shownText(layer), "Fin.");
-    EXPECT_EQ(layer->storyBackground->getChildren().size(), 1u);
+    EXPECT_EQ(layer->storyPlayer().storyBackground->getChildren().size(), 1u);
 }
 
 // Words the stage cannot carry out must not leave the story stuck on its line.
@@ -194,7 +195,7 @@ TEST_F(StoryTest, ATapWhileAWordRunsDoesNothing) {
     game.advance(0.2);
     tapStory();
     tapStory();
-    EXPECT_EQ(layer->lineNumber, 2);
+    EXPECT_EQ(layer->storyPlayer().lineNumber, 2);
 }
 
 }  // namespace

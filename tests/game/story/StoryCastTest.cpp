@@ -12,7 +12,7 @@ engine::ValueMap changeLine(const char* side, engine::Value change) {
 }
 
 engine::Armature* figure(const Common* layer, int tag) {
-    return dynamic_cast<engine::Armature*>(layer->storyLayer->getChildByTag(tag));
+    return dynamic_cast<engine::Armature*>(layer->storyPlayer().storyLayer->getChildByTag(tag));
 }
 
 struct CastCase {
@@ -72,7 +72,7 @@ TEST_F(StoryTest, EnterFadesTheFigureInAtItsSideAndReplacesTheOneThere) {
     EXPECT_EQ(second->getArmatureName(), "Belie");
     EXPECT_EQ(second->getOpacity(), 0);
     int left = 0;
-    for (engine::Node* child : layer->storyLayer->getChildren()) {
+    for (engine::Node* child : layer->storyPlayer().storyLayer->getChildren()) {
         left += child->getTag() == TAG_LEFT_CHARACTER ? 1 : 0;
     }
     EXPECT_EQ(left, 1);
@@ -128,7 +128,7 @@ TEST_F(StoryTest, AChangeWithoutOrWithAnUnknownActionLeavesTheSideAlone) {
     EXPECT_EQ(standing->getAnimation()->getCurrentMovementID(), "1");
     tapStory();
     EXPECT_EQ(figure(layer, TAG_LEFT_CHARACTER), standing);
-    EXPECT_EQ(layer->leftCharacterLine.at("charaId").asInt(), 9);
+    EXPECT_EQ(layer->storyPlayer().leftCharacterLine.at("charaId").asInt(), 9);
 }
 
 TEST_F(StoryTest, DefaultsAreCastOneAndFaceOne) {

@@ -149,7 +149,7 @@ TEST_F(StoryEndingTest, TheEndTapIsTakenOnceAndTheSceneMusicComesBack) {
     engine::AudioEngine::clearRecord();
     tapStory();
     EXPECT_FALSE(storyOpen(layer));
-    EXPECT_EQ(layer->storyLayer, nullptr);
+    EXPECT_EQ(layer->storyPlayer().storyLayer, nullptr);
     bool sceneMusic = false;
     for (const engine::AudioCall& call : engine::AudioEngine::getRecord()) {
         sceneMusic |= call.kind == engine::AudioCall::Kind::PlayMusic && call.path.ends_with("bgm01.wav");

@@ -18,6 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/ui/Button.h"
+#include "story/StoryPlayer.h"
 
 // A scenario id with no end action of its own: its end only closes the story.
 constexpr int TEST_SCENARIO = 900;
@@ -75,10 +76,10 @@ protected:
 
     // The line's label in the text box, or null when the box is empty.
     static engine::Label* lineLabel(const Common* layer) {
-        if (layer->textBox == nullptr || layer->textBox->getChildren().empty()) {
+        if (layer->storyPlayer().textBox == nullptr || layer->storyPlayer().textBox->getChildren().empty()) {
             return nullptr;
         }
-        return dynamic_cast<engine::Label*>(layer->textBox->getChildren().front());
+        return dynamic_cast<engine::Label*>(layer->storyPlayer().textBox->getChildren().front());
     }
     static std::string shownText(const Common* layer) {
         engine::Label* label = lineLabel(layer);

@@ -31,7 +31,7 @@ TEST_F(StoryTest, TheLayerFadesInOverTheSceneAndPlaysTheStoryMusic) {
     layer->scenarioStart(TEST_SCENARIO);
     engine::Node* story = layer->getChildByTag(TAG_STORY_LAYER);
     ASSERT_NE(story, nullptr);
-    EXPECT_EQ(story, layer->storyLayer);
+    EXPECT_EQ(story, layer->storyPlayer().storyLayer);
     EXPECT_EQ(story->getLocalZOrder(), Z_STORY_LAYER);
     EXPECT_EQ(story->getOpacity(), 0);
     game.advance(0.15);
@@ -63,7 +63,7 @@ TEST(StoryWindow, TheLayersTopEdgeLiesAtTheDesignHeightWhateverTheWindow) {
         engine::Director::getInstance()->replaceScene(scene);
         game.advance(1.0 / 60);
         layer->scenarioStart(TEST_SCENARIO);
-        const engine::Node* story = layer->storyLayer;
+        const engine::Node* story = layer->storyPlayer().storyLayer;
         ASSERT_NE(story, nullptr);
         EXPECT_EQ(story->getAnchorPoint(), engine::Vec2(0, 1));
         EXPECT_FLOAT_EQ(story->getPositionY(), DESIGN_HEIGHT);
@@ -85,10 +85,10 @@ TEST_F(StoryTest, TheTypewriterShowsGlyphIAtITimesATenthOfASecond) {
     game.advance(2.85 - 1.0 / 60);
     EXPECT_TRUE(label->getLetter(28)->isVisible());
     EXPECT_FALSE(label->getLetter(29)->isVisible());
-    EXPECT_TRUE(layer->textTyping);
+    EXPECT_TRUE(layer->storyPlayer().textTyping);
     game.advance(0.1);
     EXPECT_TRUE(label->getLetter(29)->isVisible());
-    EXPECT_FALSE(layer->textTyping);
+    EXPECT_FALSE(layer->storyPlayer().textTyping);
 }
 
 TEST_F(StoryTest, TheLineLabelFollowsTheTextBoxLayout) {
@@ -96,7 +96,7 @@ TEST_F(StoryTest, TheLineLabelFollowsTheTextBoxLayout) {
     Common* layer = play(TEST_SCENARIO);
     engine::Label* label = lineLabel(layer);
     ASSERT_NE(label, nullptr);
-    const engine::Size box = layer->textBox->getContentSize();
+    const engine::Size box = layer->storyPlayer().textBox->getContentSize();
     EXPECT_EQ(label->getAnchorPoint(), engine::Vec2(0, 1));
     EXPECT_EQ(label->getPosition(), engine::Vec2(80, box.height - 90));
     // Widths are points of the screen, whatever the label's scale.
@@ -108,14 +108,14 @@ TEST_F(StoryTest, TheLineLabelFollowsTheTextBoxLayout) {
 TEST_F(StoryTest, ATapWhileTypingShowsTheWholeLineAndTheNextTapTheNextLine) {
     setScenario(TEST_SCENARIO, {says("A rather long first line.", 1), lastLine("Second.")});
     Common* layer = play(TEST_SCENARIO);
-    ASSERT_TRUE(layer->textTyping);
+    ASSERT_TRUE(layer->storyPlayer().textTyping);
     tapStory();
-    EXPECT_FALSE(layer->textTyping);
+    EXPECT_FALSE(layer->storyPlayer().textTyping);
     EXPECT_TRUE(allGlyphsShown(layer));
     EXPECT_EQ(shownText(layer), "A rather long first line.");
     tapStory();
     EXPECT_EQ(shownText(layer), "Second.");
-    EXPECT_EQ(layer->lineNumber, 3);
+    EXPECT_EQ(layer->storyPlayer().lineNumber, 3);
 }
 
 TEST_F(StoryTest, OnTheLastLineATapWhileTypingOnlyShowsItAndOneMoreTapEnds) {
@@ -133,7 +133,7 @@ TEST_F(StoryTest, ALineEndingInALineBreakStaysTypingUntilATap) {
     Common* layer = play(TEST_SCENARIO);
     game.advance(1.0);
     EXPECT_TRUE(allGlyphsShown(layer));
-    EXPECT_TRUE(layer->textTyping);
+    EXPECT_TRUE(layer->storyPlayer().textTyping);
     tapStory();
     EXPECT_EQ(shownText(layer), "Hi\n");
     tapStory();
@@ -148,22 +148,22 @@ TEST_F(StoryTest, LinesWithoutTextOrNameOrNumberShowAnEmptyBoxAndNoPlate) {
     scenario["4"] = engine::Value(lastLine("Four."));
     setScenarioMap(TEST_SCENARIO, scenario);
     Common* layer = play(TEST_SCENARIO);
-    EXPECT_TRUE(layer->nameFrame->isVisible());
-    EXPECT_NE(layer->nameFrame->getChildByTag(TAG_NAME_PLATE), nullptr);
+    EXPECT_TRUE(layer->storyPlayer().nameFrame->isVisible());
+    EXPECT_NE(layer->storyPlayer().nameFrame->getChildByTag(TAG_NAME_PLATE), nullptr);
     game.advance(1.0);
 
     tapStory();  // line 2: a plate, no text
     EXPECT_EQ(lineLabel(layer), nullptr);
-    EXPECT_EQ(layer->lineText, "Hi.");
-    EXPECT_FALSE(layer->textTyping);
-    EXPECT_TRUE(layer->nameFrame->isVisible());
-    EXPECT_EQ(layer->nameFrame->getChildren().size(), 1u);
+    EXPECT_EQ(layer->storyPlayer().lineText, "Hi.");
+    EXPECT_FALSE(layer->storyPlayer().textTyping);
+    EXPECT_TRUE(layer->storyPlayer().nameFrame->isVisible());
+    EXPECT_EQ(layer->storyPlayer().nameFrame->getChildren().size(), 1u);
 
     tapStory();  // line 3: nothing at all
     EXPECT_EQ(lineLabel(layer), nullptr);
-    EXPECT_FALSE(layer->nameFrame->isVisible());
-    EXPECT_EQ(layer->nameFrame->getChildByTag(TAG_NAME_PLATE), nullptr);
-    EXPECT_TRUE(layer->scenarioLine.empty());
+    EXPECT_FALSE(layer->storyPlayer().nameFrame->isVisible());
+    EXPECT_EQ(layer->storyPlayer().nameFrame->getChildByTag(TAG_NAME_PLATE), nullptr);
+    EXPECT_TRUE(layer->storyPlayer().scenarioLine.empty());
 
     tapStory();
     EXPECT_EQ(shownText(layer), "Four.");
@@ -172,7 +172,8 @@ TEST_F(StoryTest, LinesWithoutTextOrNameOrNumberShowAnEmptyBoxAndNoPlate) {
 TEST_F(StoryTest, TheNamePlateIsTheFrameTheNameListNames) {
     setScenario(TEST_SCENARIO, {says("Hi.", 3)});
     Common* layer = play(TEST_SCENARIO);
-    auto* plate = dynamic_cast<engine::Sprite*>(layer->nameFrame->getChildByTag(TAG_NAME_PLATE));
+    auto* plate =
+        dynamic_cast<engine::Sprite*>(layer->storyPlayer().nameFrame->getChildByTag(TAG_NAME_PLATE));
     ASSERT_NE(plate, nullptr);
     EXPECT_EQ(engine::SpriteFrameCache::getInstance().getNameOfSpriteFrame(plate->getSpriteFrame()),
               "name_plate_03.png");
@@ -184,15 +185,15 @@ TEST_F(StoryTest, TheNamePlateIsTheFrameTheNameListNames) {
 TEST_F(StoryTest, ASpeakerWithoutANamePlateShowsAnEmptyFrame) {
     setScenario(TEST_SCENARIO, {says("Who?", 77)});
     Common* layer = play(TEST_SCENARIO);
-    EXPECT_TRUE(layer->nameFrame->isVisible());
-    EXPECT_EQ(layer->nameFrame->getChildByTag(TAG_NAME_PLATE), nullptr);
+    EXPECT_TRUE(layer->storyPlayer().nameFrame->isVisible());
+    EXPECT_EQ(layer->storyPlayer().nameFrame->getChildByTag(TAG_NAME_PLATE), nullptr);
 }
 
 TEST_F(StoryTest, BackgroundTrueFalseOrAbsentSetsOrKeepsThePicturesOpacity) {
     setScenario(TEST_SCENARIO, {lineOf({{"background", engine::Value(true)}}), lineOf({}),
                                 lineOf({{"background", engine::Value(false)}}), lastLine("End.")});
     Common* layer = play(TEST_SCENARIO);
-    auto* stage = dynamic_cast<engine::ui::Layout*>(layer->storyLayer);
+    auto* stage = dynamic_cast<engine::ui::Layout*>(layer->storyPlayer().storyLayer);
     ASSERT_NE(stage, nullptr);
     EXPECT_EQ(stage->getBackGroundImageOpacity(), 255);
     tapStory();
@@ -244,7 +245,7 @@ TEST_F(StoryTest, WithoutFinishedTheScenarioNeverEnds) {
     }
     EXPECT_NE(layer->getChildByTag(TAG_STORY_LAYER), nullptr);
     EXPECT_EQ(lineLabel(layer), nullptr);
-    EXPECT_EQ(layer->lineNumber, 6);
+    EXPECT_EQ(layer->storyPlayer().lineNumber, 6);
 }
 
 TEST_F(StoryTest, AStoryStartedOverAnOpenOneTakesItsPlace) {
@@ -272,7 +273,7 @@ TEST_F(StoryTest, DamagedScenarioDataShowsEmptyLinesInsteadOfFailing) {
     Common* layer = play(TEST_SCENARIO);
     EXPECT_EQ(lineLabel(layer), nullptr);
     tapStory();
-    EXPECT_EQ(layer->storyLayer->getChildByTag(TAG_LEFT_CHARACTER), nullptr);
+    EXPECT_EQ(layer->storyPlayer().storyLayer->getChildByTag(TAG_LEFT_CHARACTER), nullptr);
     tapStory();
     EXPECT_EQ(shownText(layer), "Still here.");
 

@@ -2,6 +2,7 @@
 
 #include "TutorialFixture.h"
 #include "engine/events/NotificationCenter.h"
+#include "story/StoryPlayer.h"
 
 // The whole tutorial from a fresh launch, page by page, on the real home
 // scene: the stories play line by line, the first guest is tapped, and the
@@ -119,7 +120,7 @@ TEST_F(TutorialFlowTest, FromAFreshLaunchToTheEnd) {
     game.advance(0.5);
     pressOk();
     EXPECT_EQ(page(home), nullptr);
-    ASSERT_EQ(home->scenarioId, ScenarioId::TutorialStory);
+    ASSERT_EQ(home->storyPlayer().scenarioId, ScenarioId::TutorialStory);
     playStory();
     EXPECT_EQ(manager->tutorialStep, TutorialStep::StoryDone);
 
@@ -128,7 +129,7 @@ TEST_F(TutorialFlowTest, FromAFreshLaunchToTheEnd) {
     game.advance(3.0);
     home = runningHome();
     ASSERT_NE(home, nullptr);
-    ASSERT_EQ(home->scenarioId, ScenarioId::ClassStory1);
+    ASSERT_EQ(home->storyPlayer().scenarioId, ScenarioId::ClassStory1);
     playStory();
     game.advance(1.0);
     ASSERT_NE(page(home), nullptr);

@@ -4,6 +4,9 @@
 // a stage effect; a tap shows a line whole, then moves to the next one, and
 // the tap after the last line runs the scenario's end.
 
+#include "story/StoryPlayer.h"
+
+#include <memory>
 #include <string>
 
 #include "common/Common.h"
@@ -69,33 +72,43 @@ const engine::ValueMap* findScenario(int id) {
 
 }  // namespace
 
-void Common::scenarioStart(int id) {
+StoryPlayer::StoryPlayer(Common& stage) : stage_(stage) {}
+
+void StoryPlayerDeleter::operator()(StoryPlayer* player) const {
+    delete player;
+}
+
+std::unique_ptr<StoryPlayer, StoryPlayerDeleter> makeStoryPlayer(Common& stage) {
+    return std::unique_ptr<StoryPlayer, StoryPlayerDeleter>(new StoryPlayer(stage));
+}
+
+void StoryPlayer::scenarioStart(int id) {
     engine::logDebug("Common::scenarioStart: scenario %d starts", id);
     scenarioId = id;
     const engine::ValueMap* lines = findScenario(id);
     if (lines == nullptr) {
         engine::logWarn("Common::scenarioStart: the settings table has no scenario %d", id);
-        pendingScenarioId = 0;
+        stage_.pendingScenarioId = 0;
         return;
     }
     // A second story over one still open would leave the first layer behind
     // for good, blocking the tabs with nothing left to close it: the newer
     // story takes the stage instead.
-    if (getChildByTag(TAG_STORY_LAYER) != nullptr) {
+    if (stage_.getChildByTag(TAG_STORY_LAYER) != nullptr) {
         engine::logWarn("Common::scenarioStart: scenario %d replaces the story still open", id);
         closeStory();
-        while (engine::Node* open = getChildByTag(TAG_STORY_LAYER)) {
+        while (engine::Node* open = stage_.getChildByTag(TAG_STORY_LAYER)) {
             open->removeFromParentAndCleanup(true);
         }
     }
     if (GameManager::getInstance()->sceneId == SceneId::Home) {
-        hideGuest();
+        stage_.hideGuest();
     }
     engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(SCENARIO_SHEET);
     Sounds::playBgm(STORY_START_BGM, true);
 
     storyLayer = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(SCENARIO_LAYOUT_FILE);
-    positionFillDefference(storyLayer);
+    Common::positionFillDefference(storyLayer);
     storyBackground = storyChild(storyLayer, "imgBg");
     storyTapButton =
         dynamic_cast<engine::ui::Button*>(engine::ui::Helper::seekWidgetByName(storyLayer, "btnTap"));
@@ -117,7 +130,7 @@ void Common::scenarioStart(int id) {
     }
 
     storyLayer->setOpacity(0);
-    addChild(storyLayer, Z_STORY_LAYER, TAG_STORY_LAYER);
+    stage_.addChild(storyLayer, Z_STORY_LAYER, TAG_STORY_LAYER);
     storyLayer->runAction(engine::FadeIn::create(STORY_FADE_IN_SECONDS));
 
     scenarioLines = *lines;
@@ -131,7 +144,7 @@ void Common::scenarioStart(int id) {
     });
 }
 
-void Common::updateScenario() {
+void StoryPlayer::updateScenario() {
     if (storyLayer == nullptr) {
         engine::logWarn("Common::updateScenario: no story is open");
         return;
@@ -226,7 +239,7 @@ engine::Label* createLineLabel(const std::string& text, const engine::Size& box)
 
 }  // namespace
 
-void Common::showText() {
+void StoryPlayer::showText() {
     textTyping = true;
     engine::Label* label = createLineLabel(lineText, textBox->getContentSize());
     textBox->addChild(label);
@@ -250,13 +263,13 @@ void Common::showText() {
     }
 }
 
-void Common::showTextAll() {
+void StoryPlayer::showTextAll() {
     textBox->removeAllChildren();
     textBox->addChild(createLineLabel(lineText, textBox->getContentSize()));
     textTyping = false;
 }
 
-void Common::changeSpeaker(int id) {
+void StoryPlayer::changeSpeaker(int id) {
     const std::string frameName = settingString("name_list", id);
     engine::SpriteFrame* frame =
         frameName.empty() ? nullptr : engine::SpriteFrameCache::getInstance().getSpriteFrameByName(frameName);
@@ -270,14 +283,14 @@ void Common::changeSpeaker(int id) {
     nameFrame->addChild(plate, NAME_PLATE_Z, TAG_NAME_PLATE);
 }
 
-int Common::getScenarioLineHeight(float size) {
+int StoryPlayer::getScenarioLineHeight(float size) {
     if (GameManager::getInstance()->fontMode == BITMAP_FONT_MODE) {
         return static_cast<int>((static_cast<float>(BITMAP_FONT_SIZE) / size * 1.4f) * size);
     }
     return static_cast<int>(1.4f * size);
 }
 
-void Common::onScenarioTap() {
+void StoryPlayer::onScenarioTap() {
     if (storyLayer == nullptr) {
         return;
     }
@@ -291,6 +304,6 @@ void Common::onScenarioTap() {
         return;
     }
     storyTapButton->setEnabled(false);
-    setBgm();
+    stage_.setBgm();
     runScenarioEnd(scenarioId);
 }

@@ -4,6 +4,8 @@
 // while an effect runs; each effect hands it back when the stage is still
 // again, and two of them show the next line by themselves.
 
+#include "story/StoryPlayer.h"
+
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -62,7 +64,7 @@ engine::Sequence* jumpMoves() {
 
 }  // namespace
 
-void Common::playScenarioAction(const std::string& word) {
+void StoryPlayer::playScenarioAction(const std::string& word) {
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     const float stageHeight = storyLayer->getContentSize().height;
     engine::ui::Button* tap = storyTapButton;
@@ -146,7 +148,7 @@ void Common::playScenarioAction(const std::string& word) {
         engine::ui::Layout* flash =
             makeCover(engine::Color3B::WHITE, window.width, window.height, 0, window.height);
         flash->setName(STORY_FLASH_NAME);
-        addChild(flash, Z_COVER_TOP);
+        stage_.addChild(flash, Z_COVER_TOP);
         engine::ui::Widget* background = storyBackground;
         const float top = window.height;
         flash->runAction(engine::Sequence::create(

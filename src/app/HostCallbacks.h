@@ -1,6 +1,7 @@
 #pragma once
 // What the host calls in the library: the native methods of the host
-// activity. They must be called on the engine's main thread.
+// activity. They must be called on the engine's main thread. They sit with
+// the app, above the launch hook and the base layer that they call.
 
 #include <jni.h>
 

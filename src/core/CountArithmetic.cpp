@@ -1,4 +1,4 @@
-#include "common/CountArithmetic.h"
+#include "core/CountArithmetic.h"
 
 #include <cerrno>
 #include <cmath>

@@ -4,6 +4,8 @@
 // reincarnation after the ending and send the player to the flower after the
 // epilogue.
 
+#include "story/StoryPlayer.h"
+
 #include "common/Common.h"
 #include "core/GameManager.h"
 #include "core/SavedKeys.h"
@@ -34,8 +36,8 @@ void markStorySeen(engine::UserDefault& store, int story) {
 
 }  // namespace
 
-void Common::runScenarioEnd(int id) {
-    engine::UserDefault& store = *keyValueStore;
+void StoryPlayer::runScenarioEnd(int id) {
+    engine::UserDefault& store = *stage_.keyValueStore;
     GameManager* manager = GameManager::getInstance();
     switch (id) {
         case ScenarioId::OpeningTalk:
@@ -43,14 +45,14 @@ void Common::runScenarioEnd(int id) {
             store.setStringForKey("current_count", OPENING_COUNT);
             store.setStringForKey("total_count", OPENING_COUNT);
             store.flush();
-            createTutorialDialog(TUTORIAL_PAGE_AFTER_OPENING);
-            setBgm();
+            stage_.createTutorialDialog(TUTORIAL_PAGE_AFTER_OPENING);
+            stage_.setBgm();
             closeStory();
             return;
         case ScenarioId::ClassStory1:
             markStorySeen(store, 1);
             if (!store.getBoolForKey("tutorial_end", false)) {
-                createTutorialDialog(TUTORIAL_PAGE_AFTER_FIRST_STORY);
+                stage_.createTutorialDialog(TUTORIAL_PAGE_AFTER_FIRST_STORY);
             }
             closeStory();
             return;
@@ -79,7 +81,7 @@ void Common::runScenarioEnd(int id) {
             switchSceneAfterStory(SceneId::Home, SCENE_FADE_SECONDS);
             return;
         case ScenarioId::FlowerTutorial:
-            createFlowerTutorialDialog();
+            stage_.createFlowerTutorialDialog();
             closeStory();
             return;
         case ScenarioId::Ending:
@@ -90,7 +92,7 @@ void Common::runScenarioEnd(int id) {
             store.setBoolForKey("show_ending", true);
             store.setBoolForKey("reincarnation_possible", true);
             store.flush();
-            addBatch(FLOWER_TAB);
+            stage_.addBatch(FLOWER_TAB);
             switchSceneAfterStory(SceneId::Home, SCENE_FADE_SECONDS);
             return;
         case ScenarioId::AfterEpilogue:
@@ -111,12 +113,12 @@ void Common::runScenarioEnd(int id) {
     }
 }
 
-void Common::closeStory() {
+void StoryPlayer::closeStory() {
     if (storyLayer == nullptr) {
         return;
     }
     storyLayer->removeFromParentAndCleanup(true);
-    removeChildByName(STORY_FLASH_NAME, true);
+    stage_.removeChildByName(STORY_FLASH_NAME, true);
     // The layer's widgets went with it; nothing may reach them again.
     storyLayer = nullptr;
     storyBackground = nullptr;
@@ -125,14 +127,14 @@ void Common::closeStory() {
     textBox = nullptr;
 }
 
-void Common::switchSceneAfterStory(int sceneId, float fadeSeconds) {
+void StoryPlayer::switchSceneAfterStory(int sceneId, float fadeSeconds) {
     GameManager::getInstance()->sceneId = sceneId;
     engine::Scene* next = createSceneAfterStory(sceneId);
     engine::Director::getInstance()->replaceScene(
         engine::TransitionFade::create(fadeSeconds, next, engine::Color3B::BLACK));
 }
 
-engine::Scene* Common::createSceneAfterStory(int sceneId) {
+engine::Scene* StoryPlayer::createSceneAfterStory(int sceneId) {
     switch (sceneId) {
         case SceneId::Home:
         case SceneId::Flower:

@@ -2,9 +2,10 @@
 // movement of that number, and a line's change of the figure on one side of
 // the stage (enter with a fade, leave with a fade, or replace at once).
 
+#include "story/StoryPlayer.h"
+
 #include <string>
 
-#include "common/Common.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
@@ -64,7 +65,7 @@ int intOr(const engine::ValueMap& map, const char* key, int fallback) {
 
 }  // namespace
 
-engine::Armature* Common::getCharacter(int castId, int faceId) {
+engine::Armature* StoryPlayer::getCharacter(int castId, int faceId) {
     const CastMember& member = castMember(castId);
     engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(member.sheet);
     engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(member.exportFile);
@@ -74,7 +75,7 @@ engine::Armature* Common::getCharacter(int castId, int faceId) {
     return character;
 }
 
-void Common::changeCharacter(const engine::ValueMap& change, bool leftSide) {
+void StoryPlayer::changeCharacter(const engine::ValueMap& change, bool leftSide) {
     auto action = change.find("actionId");
     if (action == change.end()) {
         return;
