@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
+#include "BrokenUtf8.h"
 #include "RenderTestSupport.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/render/BitmapFontCache.h"
@@ -130,6 +131,15 @@ TEST_F(LabelTest, OneGlyphPerUtf16UnitAndNoneForALineBreak) {
     // é 9 + blank 4 + B 8 + '?' for the emoji 6 + its second unit 0 + プ 12.
     EXPECT_EQ(text->getContentSize(), engine::Size(39, 24));
     EXPECT_EQ(text->getLetter(3)->getContentSize(), engine::Size(0, 0));
+}
+
+// A broken sequence takes one letter for each of its maximal subparts, as
+// many as the host is sent replacement characters for the same text.
+TEST_F(LabelTest, BrokenSequencesTakeOneLetterPerMaximalSubpart) {
+    for (const test_common::BrokenUtf8Case& c : test_common::brokenUtf8Cases()) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(label(c.bytes)->getStringLength(), static_cast<int>(c.units.size()));
+    }
 }
 
 TEST_F(LabelTest, UnknownLettersDrawTheQuestionMarkWithOneLogLinePerText) {

@@ -1,0 +1,77 @@
+#include "engine/base/Utf8.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "BrokenUtf8.h"
+#include "engine/base/RecyclingPool.h"
+
+namespace {
+
+// The UTF-8 form of a code point, written out independently of the decoder.
+std::string encode(char32_t code) {
+    std::string out;
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(Utf8, EveryScalarValueReadsBackWholeFromItsOwnBytes) {
+    for (char32_t code = 0; code <= 0x10FFFF; ++code) {
+        if (code >= 0xD800 && code <= 0xDFFF) {
+            continue;
+        }
+        const std::string bytes = encode(code);
+        size_t at = 0;
+        const char32_t read = engine::decodeUtf8(bytes, at);
+        if (read != code || at != bytes.size()) {
+            ADD_FAILURE() << "U+" << std::hex << static_cast<uint32_t>(code) << " read as U+"
+                          << static_cast<uint32_t>(read) << " after " << std::dec << at << " bytes";
+            return;
+        }
+    }
+}
+
+TEST(Utf8, BrokenSequencesGiveOneReplacementPerMaximalSubpart) {
+    for (const test_common::BrokenUtf8Case& c : test_common::brokenUtf8Cases()) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(engine::utf8ToUtf16(c.bytes), c.units);
+        // Labels keep their units in recycled memory: the same reading.
+        engine::RecycledBasicString<char16_t> recycled = u"left over";
+        engine::utf8ToUtf16(c.bytes, recycled);
+        EXPECT_EQ(std::u16string(recycled.begin(), recycled.end()), c.units);
+    }
+}
+
+// A sequence that breaks takes only the bytes before the breaking one, which
+// starts the next read.
+TEST(Utf8, ABrokenSequenceStopsBeforeTheByteThatBrokeIt) {
+    const std::string text =
+        "\xF0\x9F"
+        "A\xE3\x81\xE3\x81\x82";
+    size_t at = 0;
+    EXPECT_EQ(engine::decodeUtf8(text, at), engine::REPLACEMENT_CHARACTER);
+    EXPECT_EQ(at, 2u);
+    EXPECT_EQ(engine::decodeUtf8(text, at), U'A');
+    EXPECT_EQ(at, 3u);
+    EXPECT_EQ(engine::decodeUtf8(text, at), engine::REPLACEMENT_CHARACTER);
+    EXPECT_EQ(at, 5u);
+    EXPECT_EQ(engine::decodeUtf8(text, at), U'\u3042');
+    EXPECT_EQ(at, text.size());
+}
