@@ -2,17 +2,18 @@
 #include <stb_image_write.h>
 
 #include "BrokenUtf8.h"
+#include "DrawnQuads.h"
 #include "RenderTestSupport.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/render/BitmapFontCache.h"
 #include "engine/render/Label.h"
 #include "engine/render/TextureCache.h"
-#include "engine/scene/NullRenderer.h"
 
 namespace {
 
 using render_test::LogCapture;
 using render_test::ScratchFolder;
+using test_common::drawn;
 
 // Advances: blank 4, A 10, B 8, ? 6, é 9, プ 12; A followed by B kerns by -2.
 const char* const TINY_FONT =
@@ -44,14 +45,6 @@ protected:
     }
 
     engine::Label* label(const std::string& text) { return engine::Label::createWithBMFont(font_, text); }
-
-    static std::vector<engine::Quad> drawn(engine::Node* node) {
-        engine::NullRenderer renderer;
-        renderer.beginFrame(engine::Size(640, 1136));
-        node->visit(renderer, engine::AffineTransform::identity());
-        renderer.endFrame();
-        return renderer.getLastFrameQuads();
-    }
 
     ScratchFolder folder_;
     std::string font_;
