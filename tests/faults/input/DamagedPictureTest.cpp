@@ -89,6 +89,20 @@ TEST_F(DamagedPicture, IsRefusedBeforeDecodingOnceAndASoundOneStillDecodes) {
     EXPECT_NE(store.get("sound.png"), nullptr);
 }
 
+// A header value that the desktop's decoder refuses gives a placeholder, said
+// once, as the headless picture cache does for the same bytes.
+TEST_F(DamagedPicture, AHeaderTheDecoderRefusesIsAPlaceholderSaidOnce) {
+    engine::SdlTextureStore store(renderer_);
+    for (const crafted_pictures::NamedPicture& c : crafted_pictures::refusedHeaders()) {
+        SCOPED_TRACE(c.name);
+        write(c.name, c.bytes);
+        test_common::LogCapture log;
+        EXPECT_EQ(store.get(c.name), nullptr);
+        EXPECT_EQ(store.get(c.name), nullptr);
+        EXPECT_EQ(log.lines().size(), 1u);
+    }
+}
+
 }  // namespace
 
 #endif
