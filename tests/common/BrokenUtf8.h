@@ -54,6 +54,20 @@ inline const std::vector<BrokenUtf8Case>& brokenUtf8Cases() {
     return cases;
 }
 
+// One code point as UTF-8, written out independently of the decoder.
+inline void appendUtf8(std::string& out, char32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+        return;
+    }
+    const int following = code < 0x800 ? 1 : code < 0x10000 ? 2 : 3;
+    static constexpr unsigned char LEADS[] = {0, 0xC0, 0xE0, 0xF0};
+    out += static_cast<char>(LEADS[following] | (code >> (6 * following)));
+    for (int k = following - 1; k >= 0; --k) {
+        out += static_cast<char>(0x80 | ((code >> (6 * k)) & 0x3F));
+    }
+}
+
 // Well-formed UTF-16 units as UTF-8, as a host that got them would write them back.
 inline std::string utf16ToUtf8(const std::u16string& units) {
     std::string out;
@@ -62,21 +76,7 @@ inline std::string utf16ToUtf8(const std::u16string& units) {
         if (code >= 0xD800 && code <= 0xDBFF && i + 1 < units.size()) {
             code = 0x10000 + ((code - 0xD800) << 10) + (units[++i] - 0xDC00);
         }
-        if (code < 0x80) {
-            out += static_cast<char>(code);
-        } else if (code < 0x800) {
-            out += static_cast<char>(0xC0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            out += static_cast<char>(0xE0 | (code >> 12));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (code >> 18));
-            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        }
+        appendUtf8(out, code);
     }
     return out;
 }

@@ -7,37 +7,13 @@
 #include "BrokenUtf8.h"
 #include "engine/base/RecyclingPool.h"
 
-namespace {
-
-// The UTF-8 form of a code point, written out independently of the decoder.
-std::string encode(char32_t code) {
-    std::string out;
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-    return out;
-}
-
-}  // namespace
-
 TEST(Utf8, EveryScalarValueReadsBackWholeFromItsOwnBytes) {
     for (char32_t code = 0; code <= 0x10FFFF; ++code) {
         if (code >= 0xD800 && code <= 0xDFFF) {
             continue;
         }
-        const std::string bytes = encode(code);
+        std::string bytes;
+        test_common::appendUtf8(bytes, code);
         size_t at = 0;
         const char32_t read = engine::decodeUtf8(bytes, at);
         if (read != code || at != bytes.size()) {
