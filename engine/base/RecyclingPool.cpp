@@ -66,7 +66,7 @@ std::size_t RecyclingPool::classSize(std::size_t sizeClass) {
 }
 
 void* RecyclingPool::allocate(std::size_t size) {
-    if (size > LARGEST) {
+    if (!ENABLED || size > LARGEST) {
         return ::operator new(size);
     }
     const std::size_t sizeClass = classOf(size);
@@ -96,7 +96,7 @@ void RecyclingPool::deallocate(void* block, std::size_t size) noexcept {
     if (block == nullptr) {
         return;
     }
-    if (size > LARGEST) {
+    if (!ENABLED || size > LARGEST) {
         ::operator delete(block);
         return;
     }

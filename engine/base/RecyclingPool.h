@@ -27,6 +27,12 @@ namespace engine {
 class RecyclingPool {
 public:
     static constexpr std::size_t LARGEST = 4096;
+#ifdef TAPSTAGE_PLAIN_HEAP
+    // Built without recycling (TAPSTAGE_RECYCLING off): every request goes to the heap.
+    static constexpr bool ENABLED = false;
+#else
+    static constexpr bool ENABLED = true;
+#endif
 
     // The process's pool; never destroyed, so objects freed during exit are safe.
     static RecyclingPool& shared();
@@ -47,7 +53,7 @@ public:
     std::size_t blocksFromHeap() const;
 
     static bool recycles(std::size_t size, std::size_t alignment) {
-        return size <= LARGEST && alignment <= __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+        return ENABLED && size <= LARGEST && alignment <= __STDCPP_DEFAULT_NEW_ALIGNMENT__;
     }
 
 private:

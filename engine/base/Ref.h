@@ -22,9 +22,15 @@ public:
     unsigned int getReferenceCount() const { return referenceCount_; }
 
     // Scenes make and drop nodes and actions all the time: their memory is recycled.
-    static void* operator new(std::size_t size) { return RecyclingPool::shared().allocate(size); }
+    static void* operator new(std::size_t size) {
+        return RecyclingPool::ENABLED ? RecyclingPool::shared().allocate(size) : ::operator new(size);
+    }
     static void operator delete(void* block, std::size_t size) noexcept {
-        RecyclingPool::shared().deallocate(block, size);
+        if (RecyclingPool::ENABLED) {
+            RecyclingPool::shared().deallocate(block, size);
+        } else {
+            ::operator delete(block);
+        }
     }
 
 protected:
