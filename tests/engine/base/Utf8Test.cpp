@@ -5,7 +5,6 @@
 #include <string>
 
 #include "BrokenUtf8.h"
-#include "engine/base/RecyclingPool.h"
 
 TEST(Utf8, EveryScalarValueReadsBackWholeFromItsOwnBytes) {
     for (char32_t code = 0; code <= 0x10FFFF; ++code) {
@@ -28,10 +27,10 @@ TEST(Utf8, BrokenSequencesGiveOneReplacementPerMaximalSubpart) {
     for (const test_common::BrokenUtf8Case& c : test_common::brokenUtf8Cases()) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(engine::utf8ToUtf16(c.bytes), c.units);
-        // Labels keep their units in recycled memory: the same reading.
-        engine::RecycledBasicString<char16_t> recycled = u"left over";
-        engine::utf8ToUtf16(c.bytes, recycled);
-        EXPECT_EQ(std::u16string(recycled.begin(), recycled.end()), c.units);
+        // Labels read a new text into the units of the old one.
+        std::u16string reused = u"left over";
+        engine::utf8ToUtf16(c.bytes, reused);
+        EXPECT_EQ(reused, c.units);
     }
 }
 
