@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ArmatureTestSupport.h"
+#include "NoiseBytes.h"
 #include "engine/armature/Armature.h"
 
 namespace {
@@ -69,18 +70,6 @@ std::ostream& operator<<(std::ostream& out, const DamagedExport& c) {
     return out << c.name;
 }
 
-std::string noise(size_t size) {
-    std::string bytes(size, '\0');
-    uint32_t state = 88172645u;
-    for (char& byte : bytes) {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        byte = static_cast<char>(state & 0xFF);
-    }
-    return bytes;
-}
-
 // A sound armature next to the damaged one: nothing of the file may be registered.
 std::string withSoundNeighbour(const std::string& damaged) {
     return R"({"armatures": [{"name": "Sound", "movements": [{"name": "a", "duration": 1}]}, )" + damaged +
@@ -113,8 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DamagedExport{"missing", "", false}, DamagedExport{"empty", ""},
         DamagedExport{"truncated", std::string(GOOD).substr(0, 60)},
-        DamagedExport{"random_bytes", noise(400)}, DamagedExport{"top_level_list", "[]"},
-        DamagedExport{"no_armatures", R"({"armature": []})"},
+        DamagedExport{"random_bytes", test_common::noiseBytes(400, 88172645u)},
+        DamagedExport{"top_level_list", "[]"}, DamagedExport{"no_armatures", R"({"armature": []})"},
         DamagedExport{"armatures_empty", R"({"armatures": []})"},
         DamagedExport{"armatures_not_a_list", R"({"armatures": {"name": "Loading"}})"},
         DamagedExport{"armature_not_an_object", withSoundNeighbour("3")},

@@ -99,6 +99,14 @@ void PrintTo(const LookCase& c, std::ostream* out) {
 
 class PromotionLookTest : public MoreDialogTest, public ::testing::WithParamInterface<LookCase> {
 protected:
+    // The header's pictures come from the frames the loading scene leaves in
+    // the cache; without them they are placeholders over the header's texts.
+    void SetUp() override {
+        launchGame({.pastTutorial = false, .openingTalkSeen = false, .loadingSheet = true});
+        captureLog();
+        layer = enter(SceneId::Shop);
+    }
+
     static void collect(engine::Node* node, std::vector<engine::Node*>& out) {
         for (engine::Node* child : node->getChildren()) {
             out.push_back(child);
