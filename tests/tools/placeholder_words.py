@@ -50,11 +50,15 @@ def drawn_words(draw_picture, *args):
     return words
 
 
+def picture_words(name):
+    """Every text drawn into the picture of the pack whose path ends with `name`."""
+    (size, draw_picture), = [entry for path, entry in scene_art.PICTURES.items() if path.endswith(name)]
+    return drawn_words(draw_picture, *size)
+
+
 class WheelHelpTest(unittest.TestCase):
     def test_the_boost_is_told_in_seconds(self):
-        (size, draw_picture), = [entry for path, entry in scene_art.PICTURES.items()
-                                 if path.endswith("dialog_roulette_help_bg.png")]
-        words = " ".join(drawn_words(draw_picture, *size)).lower()
+        words = " ".join(picture_words("dialog_roulette_help_bg.png")).lower()
         self.assertIn("boost lasts", words)
         self.assertIn(BOOST_UNIT, words)
         self.assertNotIn("minute", words)
@@ -64,9 +68,7 @@ class FlowerHelpTest(unittest.TestCase):
     # Nothing else tells the player how flower guests are collected: a tap on
     # them does nothing.
     def test_guests_are_told_to_be_swiped_up(self):
-        (size, draw_picture), = [entry for path, entry in scene_art.PICTURES.items()
-                                 if path.endswith("flower/flower_help.png")]
-        words = " ".join(drawn_words(draw_picture, *size)).lower()
+        words = " ".join(picture_words("flower/flower_help.png")).lower()
         self.assertIn("swipe", words)
         self.assertRegex(words, r"\bup\b")
 
@@ -90,9 +92,7 @@ class WheelBalloonTest(unittest.TestCase):
 
 class CreditsTest(unittest.TestCase):
     def test_credits_name_no_repository_path(self):
-        (size, draw_picture), = [entry for path, entry in scene_art.PICTURES.items()
-                                 if path.endswith("credit_text.png")]
-        words = drawn_words(draw_picture, *size)
+        words = picture_words("credit_text.png")
         self.assertTrue(any("art" in line.lower() for line in words), words)
         for line in words:
             self.assertIsNone(PATH_LIKE.search(line), line)
