@@ -37,6 +37,8 @@ TEST_F(ArmatureDataManagerTest, OptionalFieldsTakeTheirDefaults) {
     auto data = manager()->getArmatureData("Plain");
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->size, engine::Size(0, 0));
+    EXPECT_EQ(data->pictureRect.size, engine::Size(0, 0)) << "pictures over the whole box";
+    EXPECT_FALSE(data->hasBackground);
     const engine::MovementData& movement = data->movements.at(0);
     EXPECT_FLOAT_EQ(movement.frameRate, 30);
     EXPECT_FALSE(movement.loop);
@@ -115,6 +117,22 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedExport{"size_absurd", withSoundNeighbour(R"({"name": "Bad", "size": [1e9, 5],
                       "movements": [{"name": "a", "duration": 1}]})")},
         DamagedExport{"size_of_texts", withSoundNeighbour(R"({"name": "Bad", "size": ["1", "2"],
+                      "movements": [{"name": "a", "duration": 1}]})")},
+        DamagedExport{
+            "picture_rect_outside_the_box",
+            withSoundNeighbour(R"({"name": "Bad", "size": [100, 100], "pictureRect": [50, 50, 60, 10],
+                      "movements": [{"name": "a", "duration": 1}]})")},
+        DamagedExport{"picture_rect_without_width",
+                      withSoundNeighbour(R"({"name": "Bad", "size": [100, 100], "pictureRect": [0, 0, 0, 10],
+                      "movements": [{"name": "a", "duration": 1}]})")},
+        DamagedExport{"picture_rect_of_three",
+                      withSoundNeighbour(R"({"name": "Bad", "size": [100, 100], "pictureRect": [0, 0, 10],
+                      "movements": [{"name": "a", "duration": 1}]})")},
+        DamagedExport{"background_beyond_255",
+                      withSoundNeighbour(R"({"name": "Bad", "backgroundColour": [0, 300, 0],
+                      "movements": [{"name": "a", "duration": 1}]})")},
+        DamagedExport{"background_of_texts",
+                      withSoundNeighbour(R"({"name": "Bad", "backgroundColour": "black",
                       "movements": [{"name": "a", "duration": 1}]})")},
         DamagedExport{"movements_missing", withSoundNeighbour(R"({"name": "Bad"})")},
         DamagedExport{"movements_empty", withSoundNeighbour(R"({"name": "Bad", "movements": []})")},
