@@ -15,11 +15,12 @@ namespace {
 namespace fs = std::filesystem;
 
 // The log is folded into the file every 100 pages (about 400 KB) rather than
-// SQLite's 1000, and at 200 pages at the latest, so that a nearly full disk
-// still has room for it; a log that one large write made longer is cut back
-// to 1 MB after the fold.
+// SQLite's 1000, so that a nearly full disk still has room for it; a log that
+// one large write made longer is cut back to 1 MB after the fold. Writes
+// that come faster than folds end (each appends behind the fold, so the log
+// never starts afresh) wait for one at SQLite's own 1000 pages.
 constexpr int FOLD_PAGES = 100;
-constexpr int MAX_LOG_PAGES = 2 * FOLD_PAGES;
+constexpr int MAX_LOG_PAGES = 1000;
 const char* const SETUP_SQL[] = {
     "PRAGMA synchronous=NORMAL",
     "PRAGMA journal_size_limit=1048576",
@@ -303,9 +304,7 @@ int KeyValueDatabase::onCommit(void* data, sqlite3*, const char*, int pages) {
         return SQLITE_OK;
     }
     if (pages >= MAX_LOG_PAGES) {
-        // Writes came too close together for a fold to find the log still
-        // (each one appends behind it), so the log never starts afresh: this
-        // write waits for one fold while nothing is appended.
+        // This write waits for one fold while nothing is appended.
         self->folder_.foldNow();
     } else if (pages >= FOLD_PAGES) {
         self->folder_.requestFold();
@@ -536,12 +535,7 @@ int KeyValueDatabase::bindAndStep(const Change& change) {
     return bindRow(change.value ? upsert_ : remove_, *change.key, change.value);
 }
 
-KeyValueDatabase::WriteResult KeyValueDatabase::write(const std::vector<Change>& changes,
-                                                      std::string& error) {
-    if (!db_) {
-        error = "the store is not open";
-        return WriteResult::Failed;
-    }
+int KeyValueDatabase::apply(const std::vector<Change>& changes, std::string& error) {
     int rc = stepOnce(begin_);
     for (size_t i = 0; rc == SQLITE_DONE && i < changes.size(); ++i) {
         rc = bindAndStep(changes[i]);
@@ -549,16 +543,32 @@ KeyValueDatabase::WriteResult KeyValueDatabase::write(const std::vector<Change>&
     if (rc == SQLITE_DONE) {
         rc = stepOnce(commit_);
     }
-    if (rc == SQLITE_DONE) {
-        return WriteResult::Written;
+    if (rc != SQLITE_DONE) {
+        error = sqlite3_errmsg(db_);
+        if (!sqlite3_get_autocommit(db_)) {
+            stepOnce(rollback_);
+        }
     }
-    error = sqlite3_errmsg(db_);
-    if (!sqlite3_get_autocommit(db_)) {
-        stepOnce(rollback_);
+    return rc;
+}
+
+KeyValueDatabase::WriteResult KeyValueDatabase::write(const std::vector<Change>& changes,
+                                                      std::string& error) {
+    if (!db_) {
+        error = "the store is not open";
+        return WriteResult::Failed;
+    }
+    int rc = apply(changes, error);
+    if ((rc & 0xff) == SQLITE_FULL) {
+        // The log itself may be what fills the disk: folded into the file
+        // and emptied, it makes room for the write.
+        truncateLog();
+        rc = apply(changes, error);
     }
     switch (rc & 0xff) {
+        case SQLITE_DONE:
+            return WriteResult::Written;
         case SQLITE_FULL:
-            truncateLog();
             return WriteResult::NoSpace;
         case SQLITE_BUSY:
         case SQLITE_LOCKED:

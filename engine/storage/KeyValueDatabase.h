@@ -70,8 +70,8 @@ public:
     void close();
 
     // All changes or none, in the log when Written is returned, whatever a
-    // fold is doing. A write that failed for lack of space also folds the log
-    // into the file and empties it, so that the next one can fit.
+    // fold is doing. A write that fails for lack of space folds the log into
+    // the file, empties it and is tried once more.
     WriteResult write(const std::vector<Change>& changes, std::string& error);
     // Folds the write-ahead log into the file and truncates it to nothing
     // (after a fold in progress).
@@ -101,6 +101,8 @@ private:
     Step fail(int code, std::string& error);
     int stepOnce(sqlite3_stmt* statement);
     int bindAndStep(const Change& change);
+    // One transaction of the changes; rolled back (with the reason) when it fails.
+    int apply(const std::vector<Change>& changes, std::string& error);
     static int waitForLock(void* data, int attempt);
     static int onCommit(void* data, sqlite3* db, const char* name, int pages);
     void startFolding();
