@@ -12,10 +12,12 @@
 #include <cstdint>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "tests/engine/storage/StoreFixture.h"
+#include "tests/faults/input/ChildProcess.h"
 #include "tests/faults/storage/FaultVfs.h"
 
 using faults::FaultVfs;
@@ -166,12 +168,10 @@ TEST_F(FlushDuringFold, AKillRightAfterThreeTapsOnASlowDiskLosesNoneOfThem) {
     engine::UserDefault::destroyInstance();
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    ChildProcess child = ChildProcess::fork([this, &fds]() -> int {
         close(fds[0]);
         tapThreeTimesDuringAFoldThenDie(folder.path(), fds[1]);
-    }
+    });
     close(fds[1]);
     TapReport reports[3];
     size_t got = 0;
@@ -180,10 +180,9 @@ TEST_F(FlushDuringFold, AKillRightAfterThreeTapsOnASlowDiskLosesNoneOfThem) {
         got += static_cast<size_t>(n);
     }
     close(fds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-        << "the child ended on its own with " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    const std::optional<int> status = child.waitFor(60);
+    ASSERT_TRUE(status && WIFSIGNALED(*status) && WTERMSIG(*status) == SIGKILL)
+        << "the child ended on its own with " << (status && WIFEXITED(*status) ? WEXITSTATUS(*status) : -1);
     ASSERT_EQ(got, sizeof reports);
     for (int tap = 0; tap < 3; ++tap) {
         SCOPED_TRACE("tap " + std::to_string(tap + 1));
