@@ -284,6 +284,7 @@ KeyValueDatabase::~KeyValueDatabase() {
 
 void KeyValueDatabase::close() {
     folder_.stop();
+    foldAskedAt_ = 0;
     for (sqlite3_stmt** statement : {&upsert_, &remove_, &begin_, &commit_, &rollback_}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
@@ -303,10 +304,16 @@ int KeyValueDatabase::onCommit(void* data, sqlite3*, const char*, int pages) {
         }
         return SQLITE_OK;
     }
+    if (pages < self->foldAskedAt_) {
+        self->foldAskedAt_ = 0;  // the log has started afresh
+    }
     if (pages >= MAX_LOG_PAGES) {
         // This write waits for one fold while nothing is appended.
         self->folder_.foldNow();
-    } else if (pages >= FOLD_PAGES) {
+    } else if (pages - self->foldAskedAt_ >= FOLD_PAGES) {
+        // Once per 100 new pages: a fold that met writes leaves the log
+        // long, and folding again at once would only compete with them.
+        self->foldAskedAt_ = pages;
         self->folder_.requestFold();
     }
     return SQLITE_OK;

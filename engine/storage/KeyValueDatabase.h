@@ -115,6 +115,8 @@ private:
     sqlite3_stmt* rollback_ = nullptr;
     LockWait lockWait_;
     LogFolder folder_;
+    // The log's length when a fold was last asked for.
+    int foldAskedAt_ = 0;
 };
 
 }  // namespace engine
