@@ -1,14 +1,16 @@
 // The count tick writes three text keys and flushes twenty times a second;
-// one such flush on a store of 300 keys is measured here, and one whose
-// values did not change (an idle scene), which must not reach SQLite.
+// one such flush on a store of 300 keys is measured here, alone and beside
+// the same write made with SQLite directly, and one whose values did not
+// change (an idle scene), which must not reach SQLite.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <numeric>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -17,17 +19,37 @@
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+constexpr int STORE_KEYS = 300;
+
+// A fresh temporary folder, removed at the end.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tapstage-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data())) {
+            path_ = pattern;
+        }
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// The store in a folder of its own, holding 300 keys of the game's kinds.
 class ScratchStore {
 public:
     ScratchStore() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tapstage-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) {
-            folder_ = pattern;
-        }
-        engine::FileUtils::getInstance().setWritablePath(folder_);
+        engine::FileUtils::getInstance().setWritablePath(folder_.path());
         engine::UserDefault::destroyInstance();
         engine::UserDefault* store = engine::UserDefault::getInstance();
-        for (int i = 0; i < 300; ++i) {
+        for (int i = 0; i < STORE_KEYS; ++i) {
             const std::string key = "key_" + std::to_string(i);
             switch (i % 3) {
                 case 0:
@@ -43,56 +65,134 @@ public:
         }
         store->flush();
     }
-    ~ScratchStore() {
-        engine::UserDefault::destroyInstance();
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
+    ~ScratchStore() { engine::UserDefault::destroyInstance(); }
+
+private:
+    ScratchFolder folder_;
+};
+
+// The same table written the plain way: WAL, the store's sync level, SQLite's
+// own folding of the log, and three prepared upserts in one transaction.
+class DirectSqlite {
+public:
+    DirectSqlite() {
+        const std::string path = folder_.path() + "/direct.sqlite";
+        sqlite3_open(path.c_str(), &db_);
+        sqlite3_exec(db_,
+                     "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                     "CREATE TABLE kv(key TEXT PRIMARY KEY, value)",
+                     nullptr, nullptr, nullptr);
+        for (const auto& [statement, sql] :
+             {std::pair{&upsert_,
+                        "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET "
+                        "value = excluded.value"},
+              std::pair{&begin_, "BEGIN"}, std::pair{&commit_, "COMMIT"}}) {
+            sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
+        }
+        step(begin_);
+        for (int i = 0; i < STORE_KEYS; ++i) {
+            const std::string key = "key_" + std::to_string(i);
+            sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_int(upsert_, 2, i);
+            step(upsert_);
+        }
+        step(commit_);
+    }
+    ~DirectSqlite() {
+        for (sqlite3_stmt* statement : {upsert_, begin_, commit_}) {
+            sqlite3_finalize(statement);
+        }
+        sqlite3_close(db_);
+    }
+
+    void writeThree(const std::string* keys, const std::string* values) {
+        step(begin_);
+        for (int i = 0; i < 3; ++i) {
+            sqlite3_bind_text(upsert_, 1, keys[i].data(), static_cast<int>(keys[i].size()), SQLITE_STATIC);
+            sqlite3_bind_text(upsert_, 2, values[i].data(), static_cast<int>(values[i].size()),
+                              SQLITE_STATIC);
+            step(upsert_);
+        }
+        step(commit_);
     }
 
 private:
-    std::string folder_;
+    static void step(sqlite3_stmt* statement) {
+        sqlite3_step(statement);
+        sqlite3_reset(statement);
+    }
+
+    ScratchFolder folder_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
 };
 
+// The times of single writes, told as counters: the median, the 99th
+// percentile, the worst and the mean, in microseconds.
+class WriteTimes {
+public:
+    WriteTimes() { micros_.reserve(1 << 20); }
+    void add(Clock::duration spent) {
+        micros_.push_back(std::chrono::duration<double, std::micro>(spent).count());
+    }
+    double mean() const {
+        return micros_.empty() ? 0.0
+                               : std::accumulate(micros_.begin(), micros_.end(), 0.0) /
+                                     static_cast<double>(micros_.size());
+    }
+    double share(double part) {
+        if (micros_.empty()) {
+            return 0.0;
+        }
+        std::sort(micros_.begin(), micros_.end());
+        return micros_[std::min(micros_.size() - 1,
+                                static_cast<size_t>(part * static_cast<double>(micros_.size())))];
+    }
+    void report(benchmark::State& state, const std::string& prefix) {
+        state.counters[prefix + "mean_us"] = mean();
+        for (const auto& [name, part] :
+             {std::pair{"p50_us", 0.5}, std::pair{"p99_us", 0.99}, std::pair{"max_us", 1.0}}) {
+            state.counters[prefix + name] = share(part);
+        }
+    }
+
+private:
+    std::vector<double> micros_;
+};
+
+// One tick's writes to the store and their flush; false when the flush did
+// not write (it failed and kept its changes).
+bool tickFlush(engine::UserDefault& store, long long count) {
+    store.setStringForKey("current_count", std::to_string(count));
+    store.setStringForKey("total_count", std::to_string(count * 3));
+    store.setStringForKey("highest_count", std::to_string(count * 2));
+    const uint64_t before = store.getFlushCount();
+    store.flush();
+    return store.getFlushCount() != before;
+}
+
 // Each iteration is one tick's flush, timed alone. The log is folded into the
-// file on the store's own thread; a flush put off meanwhile is written at the
-// next tick, and its retries count in its time. Besides the mean (the time
-// column), the counters give the median, the 99th percentile and the worst
-// single flush: the mean carries the rare flush that waits on the disk.
+// file on the store's own thread. Besides the mean (the time column), the
+// counters give the median, the 99th percentile and the worst single flush:
+// the mean carries the rare flush that waits on the disk.
 void BM_CountTickFlush(benchmark::State& state) {
     ScratchStore scratch;
     engine::UserDefault* store = engine::UserDefault::getInstance();
     long long count = 1000000;
-    long long putOff = 0;
-    std::vector<double> micros;
-    micros.reserve(1 << 20);
+    long long unwritten = 0;
+    WriteTimes times;
     for (auto _ : state) {
-        ++count;
-        const auto start = std::chrono::steady_clock::now();
-        store->setStringForKey("current_count", std::to_string(count));
-        store->setStringForKey("total_count", std::to_string(count * 3));
-        store->setStringForKey("highest_count", std::to_string(count * 2));
-        const uint64_t before = store->getFlushCount();
-        store->flush();
-        auto spent = std::chrono::steady_clock::now() - start;
-        while (store->getFlushCount() == before) {
-            ++putOff;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            const auto retry = std::chrono::steady_clock::now();
-            store->flush();
-            spent += std::chrono::steady_clock::now() - retry;
-        }
+        const auto start = Clock::now();
+        unwritten += tickFlush(*store, ++count) ? 0 : 1;
+        const auto spent = Clock::now() - start;
         state.SetIterationTime(std::chrono::duration<double>(spent).count());
-        micros.push_back(std::chrono::duration<double, std::micro>(spent).count());
+        times.add(spent);
     }
     state.counters["flushes"] = static_cast<double>(store->getFlushCount());
-    state.counters["put_off"] = static_cast<double>(putOff);
-    std::sort(micros.begin(), micros.end());
-    for (const auto& [name, share] :
-         {std::pair{"p50_us", 0.5}, std::pair{"p99_us", 0.99}, std::pair{"max_us", 1.0}}) {
-        const size_t index =
-            std::min(micros.size() - 1, static_cast<size_t>(share * static_cast<double>(micros.size())));
-        state.counters[name] = micros.empty() ? 0.0 : micros[index];
-    }
+    state.counters["unwritten"] = static_cast<double>(unwritten);
+    times.report(state, "");
 }
 BENCHMARK(BM_CountTickFlush)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -106,7 +206,7 @@ void BM_UnchangedCountTickFlush(benchmark::State& state) {
     store->setStringForKey("current_count", count);
     store->setStringForKey("total_count", count);
     store->setStringForKey("highest_count", count);
-    store->settle();  // written, even if the log's fold put the flush off
+    store->flush();
     const uint64_t before = store->getFlushCount();
     for (auto _ : state) {
         store->setStringForKey("current_count", count);
@@ -117,6 +217,43 @@ void BM_UnchangedCountTickFlush(benchmark::State& state) {
     state.counters["flushes"] = static_cast<double>(store->getFlushCount() - before);
 }
 BENCHMARK(BM_UnchangedCountTickFlush)->Unit(benchmark::kNanosecond);
+
+// The store's flush and the same write made with SQLite directly, one after
+// the other in each iteration (each on a file of its own), so that both meet
+// the same moments of a busy machine. The time column is the store's; the
+// counters give both sides and the store's over SQLite's, for the mean and
+// the median.
+void BM_FlushBesideDirectSqlite(benchmark::State& state) {
+    ScratchStore scratch;
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    DirectSqlite direct;
+    const std::string keys[3] = {"current_count", "total_count", "highest_count"};
+    std::string values[3];
+    long long count = 1000000;
+    WriteTimes storeTimes;
+    WriteTimes directTimes;
+    for (auto _ : state) {
+        ++count;
+        auto start = Clock::now();
+        tickFlush(*store, count);
+        const auto spent = Clock::now() - start;
+        state.SetIterationTime(std::chrono::duration<double>(spent).count());
+        storeTimes.add(spent);
+
+        start = Clock::now();
+        values[0] = std::to_string(count);
+        values[1] = std::to_string(count * 3);
+        values[2] = std::to_string(count * 2);
+        direct.writeThree(keys, values);
+        directTimes.add(Clock::now() - start);
+    }
+    storeTimes.report(state, "store_");
+    directTimes.report(state, "sqlite_");
+    const auto ratio = [](double store, double sqlite) { return sqlite > 0 ? store / sqlite : 0.0; };
+    state.counters["mean_ratio"] = ratio(state.counters["store_mean_us"], state.counters["sqlite_mean_us"]);
+    state.counters["p50_ratio"] = ratio(state.counters["store_p50_us"], state.counters["sqlite_p50_us"]);
+}
+BENCHMARK(BM_FlushBesideDirectSqlite)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

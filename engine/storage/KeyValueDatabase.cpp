@@ -17,10 +17,12 @@ namespace {
 namespace fs = std::filesystem;
 
 // The log is folded into the file every 100 pages (about 400 KB) rather than
-// SQLite's 1000, and at 200 pages at the latest, so that a nearly full disk
-// still has room for it; a log that one large write made longer is cut back
-// to 1 MB after the fold.
+// SQLite's 1000, so that a nearly full disk still has room for it; a log that
+// one large write made longer is cut back to 1 MB after the fold. Writes
+// that come faster than folds end (each appends behind the fold, so the log
+// never starts afresh) wait for one at SQLite's own 1000 pages.
 constexpr int FOLD_PAGES = 100;
+constexpr int MAX_LOG_PAGES = 1000;
 const char* const SETUP_SQL[] = {
     "PRAGMA synchronous=NORMAL",
     "PRAGMA journal_size_limit=1048576",
@@ -278,7 +280,8 @@ KeyValueDatabase::~KeyValueDatabase() {
 }
 
 void KeyValueDatabase::close() {
-    stopFolding();
+    folder_.stop();
+    foldAskedAt_ = 0;
     for (sqlite3_stmt** statement : {&upsert_, &remove_, &begin_, &commit_, &rollback_}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
@@ -290,44 +293,35 @@ void KeyValueDatabase::close() {
 }
 
 int KeyValueDatabase::onCommit(void* data, sqlite3*, const char*, int pages) {
-    // Runs inside a commit, so on the game's thread with the mutex held.
+    // Runs inside a commit, on the game's thread.
     auto* self = static_cast<KeyValueDatabase*>(data);
-    if (pages >= 2 * FOLD_PAGES) {
-        // Flushes came too close together for the folder to get its turn.
-        sqlite3_wal_checkpoint_v2(self->db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (!self->folder_.isRunning()) {
+        if (pages >= FOLD_PAGES) {
+            sqlite3_wal_checkpoint_v2(self->db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        }
         return SQLITE_OK;
     }
-    if (pages >= FOLD_PAGES && !self->foldDue_) {
-        self->foldDue_ = true;
-        self->foldWanted_.notify_one();
+    if (pages < self->foldAskedAt_) {
+        self->foldAskedAt_ = 0;  // the log has started afresh
+    }
+    if (pages >= MAX_LOG_PAGES) {
+        // This write waits for one fold while nothing is appended.
+        self->folder_.foldNow();
+    } else if (pages - self->foldAskedAt_ >= FOLD_PAGES) {
+        // Once per 100 new pages: a fold that met writes leaves the log
+        // long, and folding again at once would only compete with them.
+        self->foldAskedAt_ = pages;
+        self->folder_.requestFold();
     }
     return SQLITE_OK;
 }
 
-void KeyValueDatabase::foldLogWhenDue() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    for (;;) {
-        foldWanted_.wait(lock, [this] { return foldDue_ || stopping_; });
-        if (stopping_) {
-            return;
-        }
-        foldDue_ = false;
-        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+void KeyValueDatabase::startFolding() {
+    std::string error;
+    if (!folder_.start(sqlite3_db_filename(db_, "main"), error)) {
+        logWarn("saved state '%s': the log is folded on the game's thread (%s)", lockWait_.path->c_str(),
+                error.c_str());
     }
-}
-
-void KeyValueDatabase::stopFolding() {
-    if (!folder_.joinable()) {
-        return;
-    }
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        stopping_ = true;
-    }
-    foldWanted_.notify_one();
-    folder_.join();
-    stopping_ = false;
-    foldDue_ = false;
 }
 
 int KeyValueDatabase::waitForLock(void* data, int) {
@@ -377,6 +371,11 @@ KeyValueDatabase::Outcome KeyValueDatabase::openFile(const std::string& path, in
 
 KeyValueDatabase::Step KeyValueDatabase::fail(int code, std::string& error) {
     error = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+    // The log's shared index cannot grow on a full disk either.
+    const int extended = db_ ? sqlite3_extended_errcode(db_) : code;
+    if ((code & 0xff) == SQLITE_FULL || extended == SQLITE_IOERR_SHMSIZE) {
+        error = "the disk is full";
+    }
     Step step = Step::Failed;
     switch (code & 0xff) {
         case SQLITE_NOTADB:
@@ -417,13 +416,6 @@ KeyValueDatabase::Step KeyValueDatabase::openWritable(const std::string& path, i
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     lockWait_ = LockWait{&path, lockWaitMs, false, {}};
     sqlite3_busy_handler(db_, &KeyValueDatabase::waitForLock, &lockWait_);
-    // The game holds its file for the session: a write then takes no lock
-    // calls, and the log's index lives in memory, so no shared-memory file
-    // has to be made (which fails on a full disk). Set before the first read.
-    if ((rc = execute(db_, "PRAGMA locking_mode=EXCLUSIVE")) != SQLITE_OK) {
-        return fail(rc, error);
-    }
-
     // quick_check misses rows that their index does not list, which lose
     // their keys to the next write.
     std::string check;
@@ -479,7 +471,9 @@ KeyValueDatabase::Step KeyValueDatabase::prepareForWriting(std::string& error) {
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     // Replaces SQLite's own folding, which would sync the disk inside a flush.
     sqlite3_wal_hook(db_, &KeyValueDatabase::onCommit, this);
-    folder_ = std::thread([this] { foldLogWhenDue(); });
+    if (mode == "wal") {
+        startFolding();
+    }
     return Step::Done;
 }
 
@@ -551,18 +545,7 @@ int KeyValueDatabase::bindAndStep(const Change& change) {
     return bindRow(change.value ? upsert_ : remove_, *change.key, change.value);
 }
 
-KeyValueDatabase::WriteResult KeyValueDatabase::write(const std::vector<Change>& changes, std::string& error,
-                                                      bool wait) {
-    if (!db_) {
-        error = "the store is not open";
-        return WriteResult::Failed;
-    }
-    std::unique_lock<std::mutex> lock(mutex_, std::defer_lock);
-    if (wait) {
-        lock.lock();
-    } else if (!lock.try_lock()) {
-        return WriteResult::Deferred;
-    }
+int KeyValueDatabase::apply(const std::vector<Change>& changes, std::string& error) {
     int rc = stepOnce(begin_);
     for (size_t i = 0; rc == SQLITE_DONE && i < changes.size(); ++i) {
         rc = bindAndStep(changes[i]);
@@ -570,16 +553,32 @@ KeyValueDatabase::WriteResult KeyValueDatabase::write(const std::vector<Change>&
     if (rc == SQLITE_DONE) {
         rc = stepOnce(commit_);
     }
-    if (rc == SQLITE_DONE) {
-        return WriteResult::Written;
+    if (rc != SQLITE_DONE) {
+        error = sqlite3_errmsg(db_);
+        if (!sqlite3_get_autocommit(db_)) {
+            stepOnce(rollback_);
+        }
     }
-    error = sqlite3_errmsg(db_);
-    if (!sqlite3_get_autocommit(db_)) {
-        stepOnce(rollback_);
+    return rc;
+}
+
+KeyValueDatabase::WriteResult KeyValueDatabase::write(const std::vector<Change>& changes,
+                                                      std::string& error) {
+    if (!db_) {
+        error = "the store is not open";
+        return WriteResult::Failed;
+    }
+    int rc = apply(changes, error);
+    if ((rc & 0xff) == SQLITE_FULL) {
+        // The log itself may be what fills the disk: folded into the file
+        // and emptied, it makes room for the write.
+        truncateLog();
+        rc = apply(changes, error);
     }
     switch (rc & 0xff) {
+        case SQLITE_DONE:
+            return WriteResult::Written;
         case SQLITE_FULL:
-            execute(db_, "PRAGMA wal_checkpoint(TRUNCATE)");
             return WriteResult::NoSpace;
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
@@ -593,10 +592,29 @@ KeyValueDatabase::WriteResult KeyValueDatabase::write(const std::vector<Change>&
 }
 
 void KeyValueDatabase::truncateLog() {
-    if (db_) {
-        std::lock_guard<std::mutex> lock(mutex_);
+    if (folder_.isRunning()) {
+        folder_.truncate();
+    } else if (db_) {
         execute(db_, "PRAGMA wal_checkpoint(TRUNCATE)");
     }
+}
+
+bool KeyValueDatabase::fileWasReplaced() {
+    int moved = 0;
+    return db_ && sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved;
+}
+
+void KeyValueDatabase::abandonReplaced() {
+    if (!db_) {
+        return;
+    }
+    const std::string path = sqlite3_db_filename(db_, "main");
+    folder_.stop();
+    // Folding the log into a file nobody can reach would only cost a sync.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    close();
+    removeFile(path + "-wal");
+    removeFile(path + "-shm");
 }
 
 }  // namespace engine

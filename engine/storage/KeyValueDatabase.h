@@ -10,21 +10,20 @@
 // its rows are returned for reading only. A file that can be read but not written (a read-only
 // folder, a full disk) is read through a connection that writes nothing.
 //
-// The game holds the file for its session (exclusive locking): a write
+// While the game runs, its folder lock (DataFolderLock) keeps other games
+// away; the file itself stays open to other programs' readers. A write
 // applies a batch of changes in one transaction through statements prepared
-// once for the life of the connection, and takes no lock calls. Every 100
-// pages of log (about 400 KB) a worker thread folds the log into the file,
-// so that the frame never waits for the disk's sync; a write that comes
-// while it does so is put off to the next flush.
+// once for the life of the connection, and is in the log when it returns,
+// which a kill of the process cannot undo. Every 100 pages of log (about
+// 400 KB) a LogFolder folds the log into the file on a connection of its own,
+// so that no write waits for the disk's syncs.
 
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
+#include "engine/storage/LogFolder.h"
 #include "engine/storage/StoredValue.h"
 
 struct sqlite3;
@@ -56,7 +55,7 @@ public:
         std::string error;
     };
 
-    enum class WriteResult { Written, Deferred, Busy, NoSpace, Damaged, Failed };
+    enum class WriteResult { Written, Busy, NoSpace, Damaged, Failed };
 
     // How long each operation waits for another program's lock once open.
     static constexpr int WRITE_LOCK_WAIT_MS = 3;
@@ -71,13 +70,20 @@ public:
     bool isOpen() const { return db_ != nullptr; }
     void close();
 
-    // All changes or none; Deferred (nothing written) while the log is being
-    // folded into the file. A write that failed for lack of space also folds
-    // the log into the file and empties it, so that the next one can fit.
-    // `wait`: wait for the fold to end instead.
-    WriteResult write(const std::vector<Change>& changes, std::string& error, bool wait = false);
-    // Folds the write-ahead log into the file and truncates it to nothing.
+    // All changes or none, in the log when Written is returned, whatever a
+    // fold is doing. A write that fails for lack of space folds the log into
+    // the file, empties it and is tried once more.
+    WriteResult write(const std::vector<Change>& changes, std::string& error);
+    // Folds the write-ahead log into the file and truncates it to nothing
+    // (after a fold in progress).
     void truncateLog();
+    // True when the path no longer names the open file: it was deleted, its
+    // folder removed, or another file put in its place. One stat.
+    bool fileWasReplaced();
+    // Closes a file that was replaced, without folding its log into it, and
+    // removes that log from beside the path, so that a file made there anew
+    // does not take it for its own.
+    void abandonReplaced();
 
 private:
     enum class Step { Done, Damaged, ReadOnly, Busy, Failed };
@@ -96,10 +102,11 @@ private:
     Step fail(int code, std::string& error);
     int stepOnce(sqlite3_stmt* statement);
     int bindAndStep(const Change& change);
+    // One transaction of the changes; rolled back (with the reason) when it fails.
+    int apply(const std::vector<Change>& changes, std::string& error);
     static int waitForLock(void* data, int attempt);
     static int onCommit(void* data, sqlite3* db, const char* name, int pages);
-    void foldLogWhenDue();
-    void stopFolding();
+    void startFolding();
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
@@ -108,13 +115,9 @@ private:
     sqlite3_stmt* commit_ = nullptr;
     sqlite3_stmt* rollback_ = nullptr;
     LockWait lockWait_;
-
-    // One user of the connection at a time: the game's thread or the folder.
-    std::mutex mutex_;
-    std::condition_variable foldWanted_;
-    std::thread folder_;
-    bool foldDue_ = false;
-    bool stopping_ = false;
+    LogFolder folder_;
+    // The log's length when a fold was last asked for.
+    int foldAskedAt_ = 0;
 };
 
 }  // namespace engine

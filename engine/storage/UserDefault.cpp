@@ -98,7 +98,8 @@ using Slot = Entries::value_type;
 
 class UserDefault::Impl {
 public:
-    explicit Impl(std::string databasePath) : path(std::move(databasePath)) {}
+    Impl(std::string writableFolder, std::string databasePath)
+        : folder(std::move(writableFolder)), path(std::move(databasePath)) {}
 
     void openAtLaunch() {
         const KeyValueDatabase::OpenResult result = openDatabase(LAUNCH_LOCK_WAIT_MS);
@@ -274,17 +275,23 @@ public:
         }
     }
 
-    // `wait`: wait for the log's fold instead of putting the write off.
-    void flush(bool wait) {
+    void flush() {
         if (writtenSinceFlush) {
             writtenSinceFlush = false;
             ++flushRequests;
         }
-        if (dirty.empty() || readOnly) {
+        if (readOnly) {
+            return;
+        }
+        if (database.fileWasReplaced()) {
+            startAfresh();
+        }
+        if (dirty.empty()) {
             return;
         }
         flushOwed = true;
         if (!database.isOpen()) {
+            FileUtils::getInstance().createDirectories(folder);
             const KeyValueDatabase::OpenResult result = openDatabase(KeyValueDatabase::WRITE_LOCK_WAIT_MS);
             if (!database.isOpen()) {
                 reportFailure(result.error.c_str());
@@ -299,10 +306,7 @@ public:
             changes.push_back({&slot->first, slot->second.present ? &slot->second.value : nullptr});
         }
         std::string error;
-        const KeyValueDatabase::WriteResult written = database.write(changes, error, wait);
-        if (written == KeyValueDatabase::WriteResult::Deferred) {
-            return;
-        }
+        const KeyValueDatabase::WriteResult written = database.write(changes, error);
         if (written != KeyValueDatabase::WriteResult::Written) {
             if (written == KeyValueDatabase::WriteResult::Damaged ||
                 written == KeyValueDatabase::WriteResult::Failed) {
@@ -328,6 +332,24 @@ public:
         ++flushCount;
     }
 
+    // The save was deleted (or its folder removed, or another file put in
+    // its place) while the game ran: everything the game holds is written to
+    // the path again, by the flush that noticed or, failing that, the next.
+    void startAfresh() {
+        size_t values = 0;
+        for (Slot& slot : entries) {
+            if (slot.second.present) {
+                markDirty(slot);
+                ++values;
+            }
+        }
+        logError(
+            "saved state '%s' was removed or replaced while the game ran; its %zu values are written to it "
+            "afresh",
+            path.c_str(), values);
+        database.abandonReplaced();
+    }
+
     // One line per run of failures, not one per tick.
     void reportFailure(const char* why) {
         if (!failing) {
@@ -336,8 +358,12 @@ public:
                 path.c_str(), why, dirty.size());
         }
         failing = true;
+        if (failure != why) {
+            failure = why;
+        }
     }
 
+    std::string folder;
     std::string path;
     KeyValueDatabase database;
     Entries entries;
@@ -355,9 +381,11 @@ public:
     // A write or delete was asked for since the last flush, whether or not it
     // changed anything.
     bool writtenSinceFlush = false;
-    // A flush was asked for whose changes are not written yet (put off behind
-    // the log's fold, or failed): they are owed to the file at close.
+    // A flush was asked for whose changes are not written yet (it failed):
+    // they are owed to the file at close.
     bool flushOwed = false;
+    // Why the last flush failed.
+    std::string failure;
 };
 
 UserDefault* UserDefault::getInstance() {
@@ -365,7 +393,7 @@ UserDefault* UserDefault::getInstance() {
         FileUtils& files = FileUtils::getInstance();
         files.createDirectories(files.getWritablePath());
         gInstance = new UserDefault();
-        gInstance->impl_ = new Impl(files.getWritablePath() + DATABASE_NAME);
+        gInstance->impl_ = new Impl(files.getWritablePath(), files.getWritablePath() + DATABASE_NAME);
         gInstance->impl_->openAtLaunch();
     }
     return gInstance;
@@ -376,10 +404,10 @@ void UserDefault::destroyInstance() {
         return;
     }
     Impl* impl = gInstance->impl_;
-    // What a flush was asked for must not be lost because that flush was put
-    // off; changes no flush was asked for are dropped, as a kill would.
+    // A last try for what a failed flush kept; changes no flush was asked for
+    // are dropped, as a kill would.
     if (impl->flushOwed) {
-        impl->flush(true);
+        impl->flush();
     }
     if (!impl->dirty.empty()) {
         logDebug("saved state: %zu unflushed changes dropped at close", impl->dirty.size());
@@ -468,12 +496,29 @@ void UserDefault::deleteValueForKey(const char* key) {
 }
 
 void UserDefault::flush() {
-    impl_->flush(false);
+    impl_->flush();
 }
 
 void UserDefault::settle() {
-    impl_->flush(true);
+    impl_->flush();
     impl_->database.truncateLog();
+}
+
+size_t UserDefault::getUnsavedChangeCount() const {
+    return impl_->dirty.size();
+}
+
+std::string UserDefault::getUnsavedReason() const {
+    if (impl_->dirty.empty()) {
+        return std::string();
+    }
+    if (impl_->readOnly) {
+        return "the save is read-only";
+    }
+    if (impl_->saveUnread) {
+        return "the save could not be read";
+    }
+    return impl_->failure.empty() ? "no flush was asked for" : impl_->failure;
 }
 
 bool UserDefault::hasUnreadSave() const {

@@ -5,9 +5,11 @@
 //
 // Reads are served from memory. Writes change memory and mark the key dirty;
 // flush() writes every dirty key in one transaction (WAL, synchronous=NORMAL),
-// so a process killed at any moment keeps everything flushed before. A flush
-// that fails (a lock held by another program, a full disk) keeps its changes
-// for the next one and never holds the frame for more than a few ms.
+// so a process killed at any moment keeps everything flushed before; a power
+// cut may take the last flushes back to an earlier whole state, never
+// damaging the file. A flush that fails (a lock held by another program, a
+// full disk) keeps its changes for the next one and never holds the frame
+// for more than a few ms.
 //
 // The launch waits a few seconds for a file that another program holds
 // locked. A file that still cannot be read is never written over: the store
@@ -67,14 +69,14 @@ public:
     bool hasKey(const char* key);
     void deleteValueForKey(const char* key);
 
-    // Writes every change since the last flush. A flush that meets the log's
-    // fold in progress is put off to the next one (or to settle(), or to
-    // destroyInstance(), which write it).
+    // Writes every change since the last flush: when it returns they survive
+    // a kill of the process, whatever the log's fold is doing. A flush that
+    // fails keeps them for the next one. A save deleted meanwhile (or its
+    // folder) is noticed here and written afresh with everything held.
     void flush();
-    // Writes every change still held (waiting for the log's fold rather than
-    // putting the write off), then folds the log into the file and empties
-    // it: for the trip to the background and the exit, where a moment's wait
-    // does not show.
+    // Flushes, then folds the log into the file and empties it (after a fold
+    // in progress): for the trip to the background and the exit, where a
+    // moment's wait does not show.
     void settle();
     // True while a save file is there that could not be read yet: the values
     // served are then defaults, not the player's.
@@ -90,9 +92,14 @@ public:
     // How many flushes wrote something (tests count them).
     uint64_t getFlushCount() const;
     // How many flushes were asked for after a write or delete, whether it
-    // changed anything, and whether it was written at once or put off to a
-    // later flush (what the game's "one flush after its writes" is checked by).
+    // changed anything, and whether it was written or failed and was kept for
+    // a later one (what the game's "one flush after its writes" is checked by).
     uint64_t getFlushRequestCount() const;
+    // The changes held in memory that are not in the file, and why not (a
+    // failure's reason, a read-only save, a save never read): after settle(),
+    // what the game could not save.
+    size_t getUnsavedChangeCount() const;
+    std::string getUnsavedReason() const;
     std::string getDatabasePath() const;
 
 private:

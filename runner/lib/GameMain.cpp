@@ -116,7 +116,7 @@ int runGameMain(int argc, const char* const* argv, std::ostream& out, std::ostre
     GameSession session({options.dataDir, options.assetsDir, frame});
     if (!session.launch(error)) {
         err << "tapstage: " << error << "\n";
-        return 2;
+        return session.dataFolderInUse() ? EXIT_DATA_FOLDER_IN_USE : 2;
     }
 #ifdef TAPSTAGE_DESKTOP
     if (window) {
@@ -176,8 +176,16 @@ int runGameMain(int argc, const char* const* argv, std::ostream& out, std::ostre
         engine::SdlRuntime::stopAll();
     }
 #endif
+    const bool saved = session.unsavedChanges() == 0;
+    if (!saved) {
+        err << "tapstage: " << session.unsavedChanges() << " changes to the saved state not saved ("
+            << session.unsavedReason() << ")\n";
+        if (code == 0)
+            code = EXIT_NOT_SAVED;
+    }
     if (StopSignals::requested()) {
-        engine::logInfo("stopped by signal %d after saving", StopSignals::signalNumber());
+        engine::logInfo(saved ? "stopped by signal %d after saving" : "stopped by signal %d without saving",
+                        StopSignals::signalNumber());
         return 128 + StopSignals::signalNumber();
     }
     return code;

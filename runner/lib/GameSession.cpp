@@ -39,6 +39,9 @@ bool GameSession::launch(std::string& error) {
         error = "no asset folder at " + config_.assetsDir;
         return false;
     }
+    if (!holdDataFolder(error)) {
+        return false;
+    }
     // Absolute paths, so nothing depends on the working folder later.
     files.setWritablePath(std::filesystem::absolute(config_.dataDir).string());
     files.setAssetRoot(std::filesystem::absolute(config_.assetsDir).string());
@@ -50,9 +53,29 @@ bool GameSession::launch(std::string& error) {
     GameApp* app = nativeAppInit();
     if (!app || !app->applicationDidFinishLaunching()) {
         error = "the launch handler failed";
+        folderLock_.release();
         return false;
     }
     launched_ = true;
+    return true;
+}
+
+bool GameSession::holdDataFolder(std::string& error) {
+    std::string why;
+    switch (folderLock_.acquire(config_.dataDir, why)) {
+        case engine::DataFolderLock::Result::Held:
+            return true;
+        case engine::DataFolderLock::Result::InUse:
+            // Two games on one save would each write their own copy, and one
+            // game's progress would vanish.
+            dataFolderInUse_ = true;
+            error = "another game is using this data folder (" + config_.dataDir + ")";
+            return false;
+        case engine::DataFolderLock::Result::Unavailable:
+            engine::logWarn("data folder '%s' cannot be locked (%s); nothing keeps a second game from it",
+                            config_.dataDir.c_str(), why.c_str());
+            return true;
+    }
     return true;
 }
 
@@ -216,10 +239,14 @@ void GameSession::shutdown() {
     if (!launched_)
         return;
     launched_ = false;
-    // A last try for changes whose flush failed or was put off.
-    engine::UserDefault::getInstance()->settle();
+    // A last try for changes whose flush failed.
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->settle();
+    unsavedChanges_ = store->getUnsavedChangeCount();
+    unsavedReason_ = store->getUnsavedReason();
     Director::getInstance()->reset();
     delete engine::Application::getInstance();
     engine::UserDefault::destroyInstance();
     engine::AutoreleasePool::getInstance().clear();
+    folderLock_.release();
 }

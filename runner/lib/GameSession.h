@@ -5,10 +5,12 @@
 // command-line game, the scripted-play runner and the test harness all drive
 // the game through this class.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
 #include "engine/base/Geometry.h"
+#include "engine/storage/DataFolderLock.h"
 
 namespace engine {
 class Node;
@@ -29,8 +31,11 @@ public:
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    // Prepares the folders and the view, runs the launch hook and the launch handler.
+    // Prepares the folders and the view, takes the data folder for this game
+    // alone, runs the launch hook and the launch handler.
     bool launch(std::string& error);
+    // The launch failed because another game holds the data folder.
+    bool dataFolderInUse() const { return dataFolderInUse_; }
 
     // Runs whole frames of 1/60 s until `seconds` more engine time has passed
     // (fractions of a frame carry over to the next call). A time that is
@@ -59,9 +64,18 @@ public:
 
     // Ends the run: the scene, the director's state, the store, the app.
     void shutdown();
+    // After shutdown(): the changes the store could not write, and why.
+    size_t unsavedChanges() const { return unsavedChanges_; }
+    const std::string& unsavedReason() const { return unsavedReason_; }
 
 private:
+    bool holdDataFolder(std::string& error);
+
     Config config_;
+    engine::DataFolderLock folderLock_;
+    bool dataFolderInUse_ = false;
+    size_t unsavedChanges_ = 0;
+    std::string unsavedReason_;
     bool launched_ = false;
     bool inBackground_ = false;
     double pendingTime_ = 0;

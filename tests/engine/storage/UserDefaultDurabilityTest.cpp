@@ -20,8 +20,8 @@ namespace {
 using UserDefaultDurability = StoreFixture;
 
 // Runs in the child: continues the numbering found in the file, and reports
-// each number to the parent only after a flush wrote it (one put off while
-// the log is folded into the file is written by the next).
+// each number to the parent only after a flush wrote it (one that failed is
+// written by the next).
 [[noreturn]] void writeNumbersForever(int reportFd) {
     alarm(60);  // never outlive a parent that stopped watching
     engine::UserDefault* store = engine::UserDefault::getInstance();

@@ -2,9 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 
 namespace faults {
 namespace {
@@ -16,7 +19,7 @@ sqlite3_vfs gShim;
 
 bool gArmed = false;
 FaultPlan gPlan;
-int gCounts[3] = {0, 0, 0};
+int gCounts[4] = {0, 0, 0, 0};
 int gFailures = 0;
 
 int64_t gSpaceLimit = -1;
@@ -113,10 +116,14 @@ int shimTruncate(sqlite3_file* file, sqlite3_int64 size) {
 }
 
 std::function<void()> gSyncHook;
+std::atomic<int64_t> gSyncExtraMs{0};
 
 int shimSync(sqlite3_file* file, int flags) {
     if (gSyncHook) {
         gSyncHook();
+    }
+    if (const int64_t extra = gSyncExtraMs.load()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(extra));
     }
     if (const int code = injected(Operation::Sync)) {
         return code;
@@ -169,7 +176,7 @@ int shimShmMap(sqlite3_file* file, int region, int regionSize, int extend, void 
 
 int shimShmLock(sqlite3_file* file, int offset, int count, int flags) {
     if (flags & SQLITE_SHM_LOCK) {
-        if (const int code = injected(Operation::Lock)) {
+        if (const int code = injected(Operation::IndexLock)) {
             return code;
         }
     }
@@ -274,7 +281,7 @@ void FaultVfs::arm(const FaultPlan& plan) {
     std::lock_guard<std::mutex> lock(gMutex);
     gPlan = plan;
     gArmed = true;
-    gCounts[0] = gCounts[1] = gCounts[2] = 0;
+    gCounts[0] = gCounts[1] = gCounts[2] = gCounts[3] = 0;
     gFailures = 0;
 }
 
@@ -306,6 +313,10 @@ int64_t FaultVfs::spaceUsed() {
 
 void FaultVfs::onSync(std::function<void()> hook) {
     gSyncHook = std::move(hook);
+}
+
+void FaultVfs::slowSyncs(std::chrono::milliseconds extra) {
+    gSyncExtraMs = extra.count();
 }
 
 }  // namespace faults

@@ -1,18 +1,22 @@
 #pragma once
-// A shim over SQLite's default file layer that makes the Nth write, sync or
-// lock fail with a chosen code (once, or from then on), and that can play a
+// A shim over SQLite's default file layer that makes the Nth write, sync,
+// file lock or log-index lock fail with a chosen code (once, or from then
+// on), that can play a
 // small disk: files written through it may not grow past a byte budget
 // (SQLITE_FULL, and SQLITE_IOERR_SHMSIZE for the log's shared memory, as the
-// default layer reports a full disk). Installed as the default, so the store
-// uses it without knowing.
+// default layer reports a full disk), and a slow one, whose every sync takes
+// a while. Installed as the default, so the store uses it without knowing.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
 
 namespace faults {
 
-enum class Operation { Write, Sync, Lock };
+// Lock: a lock on a file (the save's); IndexLock: a lock of the log's shared
+// index, which every transaction takes as well.
+enum class Operation { Write, Sync, Lock, IndexLock };
 
 struct FaultPlan {
     Operation operation = Operation::Write;
@@ -43,6 +47,8 @@ public:
     // Called before every sync, on whatever thread syncs (null for none): a
     // test may hold a sync there, e.g. the store's log fold on its worker.
     static void onSync(std::function<void()> hook);
+    // Every sync takes this much longer (0 for the disk's own pace).
+    static void slowSyncs(std::chrono::milliseconds extra);
 };
 
 }  // namespace faults

@@ -1,7 +1,8 @@
-// The Nth write, sync or lock of a session fails (once, or from then on):
-// the save then opens, passes integrity_check and holds every value of every
-// flush that reported success, all of one flush or none of it; and once the
-// fault is gone, the next flush writes everything that was kept.
+// The Nth write, sync, file lock or log-index lock of a session fails (once,
+// or from then on): the save then opens, passes integrity_check and holds
+// every value of every flush that reported success, all of one flush or none
+// of it; and once the fault is gone, the next flush writes everything that
+// was kept.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -204,7 +205,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"LockBusyOnce", Operation::Lock, SQLITE_BUSY, false},
                       Case{"LockBusyFromThenOn", Operation::Lock, SQLITE_BUSY, true},
                       Case{"LockIoErrorOnce", Operation::Lock, SQLITE_IOERR_LOCK, false},
-                      Case{"LockIoErrorFromThenOn", Operation::Lock, SQLITE_IOERR_LOCK, true}),
+                      Case{"LockIoErrorFromThenOn", Operation::Lock, SQLITE_IOERR_LOCK, true},
+                      // A lock of the log's index is busy only for a moment
+                      // (SQLite retries a busy one for about ten seconds
+                      // before it gives up), so it is busy once, not on.
+                      Case{"IndexLockBusyOnce", Operation::IndexLock, SQLITE_BUSY, false},
+                      Case{"IndexLockIoErrorOnce", Operation::IndexLock, SQLITE_IOERR_SHMLOCK, false},
+                      Case{"IndexLockIoErrorFromThenOn", Operation::IndexLock, SQLITE_IOERR_SHMLOCK, true}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

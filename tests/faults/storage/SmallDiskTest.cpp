@@ -66,9 +66,6 @@ TEST_F(SmallDisk, FullDiskAtLaunchStillReadsTheSaveAndWritesOnceThereIsRoom) {
     FaultVfs::limitSpace(folder.path(), -1);
     store().setStringForKey("tap_count", "21");
     store().flush();
-    // A fold of the log still running (the worker catches up once there is
-    // room) puts that flush off to the next one: settling writes it.
-    store().settle();
     EXPECT_EQ(store().getFlushCount(), 1u) << "the next flush after room is made writes what was kept";
     reopen();
     DirectConnection shell(databasePath());
