@@ -8,7 +8,9 @@
 #include "core/CountArithmetic.h"
 #include "core/GameManager.h"
 #include "core/IndexedName.h"
+#include "core/SavedKeys.h"
 #include "core/Settings.h"
+#include "core/SoundEffects.h"
 #include "core/Sounds.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
@@ -147,7 +149,7 @@ void Common::createTutorialDialog(int page) {
             if (!isEnded(type)) {
                 return;
             }
-            Sounds::playSE(21);
+            Sounds::playSE(SE_PRESS);
             if (tutorialPage == 3) {
                 updateTutorialDialog();
                 return;
@@ -226,10 +228,10 @@ void Common::pointTutorialArrow(float rotation, float x, float y) {
 }
 
 void Common::endTutorial() {
-    addTutorialReward(*keyValueStore, "current_count");
-    addTutorialReward(*keyValueStore, "total_count");
+    addTutorialReward(*keyValueStore, SavedKeys::CURRENT_COUNT);
+    addTutorialReward(*keyValueStore, SavedKeys::TOTAL_COUNT);
     GameManager::getInstance()->tutorialStep = TutorialStep::Start;
-    keyValueStore->setBoolForKey("tutorial_end", true);
+    keyValueStore->setBoolForKey(SavedKeys::TUTORIAL_END, true);
     keyValueStore->flush();
     for (engine::ui::Button* tab :
          {homeTabButton, flowerTabButton, classTabButton, shopTabButton, recordTabButton}) {

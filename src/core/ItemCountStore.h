@@ -4,8 +4,6 @@
 
 #include <string>
 
-constexpr const char* GAME_MONEY_CATEGORY = "game_money";
-
 class ItemCountStore {
 public:
     // The one store object, created on first use and never freed.

@@ -8,7 +8,9 @@
 
 #include "core/CountArithmetic.h"
 #include "core/GameManager.h"
+#include "core/SavedKeys.h"
 #include "core/Settings.h"
+#include "core/SoundEffects.h"
 #include "core/Sounds.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/FadeOut.h"
@@ -23,7 +25,6 @@
 
 namespace {
 
-constexpr int TAP_SOUND = 26;
 constexpr int RISING_LABEL_SIZE = 30;
 constexpr int RISING_LABEL_Z = 1;
 constexpr float RISING_LABEL_OFFSET_X = 10;
@@ -54,24 +55,24 @@ void MainScene::onTapButton(engine::Ref*, engine::ui::Widget::TouchEventType typ
         return;
     }
     GameManager* manager = GameManager::getInstance();
-    const bool tutorialOver = keyValueStore->getBoolForKey("tutorial_end", false);
+    const bool tutorialOver = keyValueStore->getBoolForKey(SavedKeys::TUTORIAL_END, false);
     if (!tutorialOver && manager->tutorialStep != TutorialStep::Tap) {
         return;
     }
-    Sounds::playSE(TAP_SOUND);
+    Sounds::playSE(SE_TAP);
 
-    const int level = keyValueStore->getIntegerForKey("fecundity_level", 1);
+    const int level = keyValueStore->getIntegerForKey(SavedKeys::FECUNDITY_LEVEL, 1);
     const int64_t value = settingInt64Text({"production", level, "value"});
 
     engine::UserDefault& store = *keyValueStore;
-    const int64_t tapped = readCountInt64(store, "tap_fecundity_count");
-    const int64_t current = readCountInt64(store, "current_count");
-    const int64_t total = readCountInt64(store, "total_count");
-    addToCount(store, "current_count", current, value);
-    addToCount(store, "tap_fecundity_count", tapped, value);
-    addToCount(store, "total_count", total, value);
-    const int64_t taps = addCounts(readCountInt64(store, "tap_count"), int64_t{1});
-    store.setStringForKey("tap_count", integerText(taps));
+    const int64_t tapped = readCountInt64(store, SavedKeys::TAP_FECUNDITY_COUNT);
+    const int64_t current = readCountInt64(store, SavedKeys::CURRENT_COUNT);
+    const int64_t total = readCountInt64(store, SavedKeys::TOTAL_COUNT);
+    addToCount(store, SavedKeys::CURRENT_COUNT, current, value);
+    addToCount(store, SavedKeys::TAP_FECUNDITY_COUNT, tapped, value);
+    addToCount(store, SavedKeys::TOTAL_COUNT, total, value);
+    const int64_t taps = addCounts(readCountInt64(store, SavedKeys::TAP_COUNT), int64_t{1});
+    store.setStringForKey(SavedKeys::TAP_COUNT, integerText(taps));
     store.flush();
 
     if (taps == TUTORIAL_TAP_GOAL && !tutorialOver) {

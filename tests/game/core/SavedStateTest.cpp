@@ -40,17 +40,17 @@ TEST(SavedKeys, IndexedKeyNames) {
 TEST_F(SavedStateTest, GameMoneyOfAFreshStoreIsZero) {
     ASSERT_NE(ItemCountStore::getInstance(), nullptr);
     EXPECT_EQ(ItemCountStore::getInstance(), ItemCountStore::getInstance());
-    EXPECT_EQ(ItemCountStore::getItemCount(GAME_MONEY_CATEGORY), 0);
+    EXPECT_EQ(ItemCountStore::getItemCount(SavedKeys::GAME_MONEY_CATEGORY), 0);
 }
 
 // A set value is on disk when setItemCount returns: a store reopened without
 // any further flush (as after a killed process) still has it.
 TEST_F(SavedStateTest, SetItemCountIsFlushedAtOnce) {
     const uint64_t flushesBefore = UserDefault::getInstance()->getFlushRequestCount();
-    ItemCountStore::setItemCount(GAME_MONEY_CATEGORY, 35);
+    ItemCountStore::setItemCount(SavedKeys::GAME_MONEY_CATEGORY, 35);
     EXPECT_EQ(UserDefault::getInstance()->getFlushRequestCount(), flushesBefore + 1);
     UserDefault::destroyInstance();
-    EXPECT_EQ(ItemCountStore::getItemCount(GAME_MONEY_CATEGORY), 35);
+    EXPECT_EQ(ItemCountStore::getItemCount(SavedKeys::GAME_MONEY_CATEGORY), 35);
     EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey(ItemCountStore::keyFor("game_money").c_str()), 35);
     EXPECT_EQ(ItemCountStore::getItemCount("other_category"), 0);
 }
