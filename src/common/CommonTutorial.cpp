@@ -83,13 +83,6 @@ bool isEnded(engine::ui::Widget::TouchEventType type) {
     return type == engine::ui::Widget::TouchEventType::ENDED;
 }
 
-// The saved count text plus the bonus, as plain integer text: the fraction
-// is dropped, and the sum holds at the 64-bit limit instead of wrapping.
-void addTutorialReward(engine::UserDefault& store, const char* key) {
-    const int64_t value = addCounts(readCountInt64(store, key), static_cast<int64_t>(TUTORIAL_REWARD));
-    store.setStringForKey(key, std::to_string(value));
-}
-
 }  // namespace
 
 void Common::createTutorialDialog(int page) {
@@ -228,8 +221,8 @@ void Common::pointTutorialArrow(float rotation, float x, float y) {
 }
 
 void Common::endTutorial() {
-    addTutorialReward(*keyValueStore, SavedKeys::CURRENT_COUNT);
-    addTutorialReward(*keyValueStore, SavedKeys::TOTAL_COUNT);
+    addToSavedCount(*keyValueStore, SavedKeys::CURRENT_COUNT, TUTORIAL_REWARD);
+    addToSavedCount(*keyValueStore, SavedKeys::TOTAL_COUNT, TUTORIAL_REWARD);
     GameManager::getInstance()->tutorialStep = TutorialStep::Start;
     keyValueStore->setBoolForKey(SavedKeys::TUTORIAL_END, true);
     keyValueStore->flush();

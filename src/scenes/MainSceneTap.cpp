@@ -2,8 +2,6 @@
 // class-tab badge at a lamp's threshold, the rising label and one more walker.
 
 #include <algorithm>
-#include <cinttypes>
-#include <cstdio>
 #include <string>
 
 #include "core/CountArithmetic.h"
@@ -37,17 +35,6 @@ constexpr float ARROW_LEVEL_UP_X = 586;
 constexpr float ARROW_LEVEL_UP_Y = -5;
 constexpr int CLASS_TAB = SceneId::Class;
 
-std::string integerText(int64_t value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%" PRId64, value);
-    return text;
-}
-
-// old + value, written back as integer text; sums stop at the 64-bit limit.
-void addToCount(engine::UserDefault& store, const char* key, int64_t old, int64_t value) {
-    store.setStringForKey(key, integerText(addCounts(old, value)));
-}
-
 }  // namespace
 
 void MainScene::onTapButton(engine::Ref*, engine::ui::Widget::TouchEventType type) {
@@ -65,14 +52,10 @@ void MainScene::onTapButton(engine::Ref*, engine::ui::Widget::TouchEventType typ
     const int64_t value = settingInt64Text({"production", level, "value"});
 
     engine::UserDefault& store = *keyValueStore;
-    const int64_t tapped = readCountInt64(store, SavedKeys::TAP_FECUNDITY_COUNT);
-    const int64_t current = readCountInt64(store, SavedKeys::CURRENT_COUNT);
-    const int64_t total = readCountInt64(store, SavedKeys::TOTAL_COUNT);
-    addToCount(store, SavedKeys::CURRENT_COUNT, current, value);
-    addToCount(store, SavedKeys::TAP_FECUNDITY_COUNT, tapped, value);
-    addToCount(store, SavedKeys::TOTAL_COUNT, total, value);
-    const int64_t taps = addCounts(readCountInt64(store, SavedKeys::TAP_COUNT), int64_t{1});
-    store.setStringForKey(SavedKeys::TAP_COUNT, integerText(taps));
+    addToSavedCount(store, SavedKeys::CURRENT_COUNT, value);
+    addToSavedCount(store, SavedKeys::TAP_FECUNDITY_COUNT, value);
+    addToSavedCount(store, SavedKeys::TOTAL_COUNT, value);
+    const int64_t taps = addToSavedCount(store, SavedKeys::TAP_COUNT, 1);
     store.flush();
 
     if (taps == TUTORIAL_TAP_GOAL && !tutorialOver) {
