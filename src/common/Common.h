@@ -119,7 +119,6 @@ constexpr const char* FLOWER_FLASH_NAME = "flowerFlash";
 constexpr float FLOWER_FLASH_IN_SECONDS = 0.5f;
 constexpr float FLOWER_FLASH_HOLD_SECONDS = 1.3f;
 constexpr float FLOWER_FLASH_OUT_SECONDS = 0.4f;
-// The flower's level-up effect, played at the flash's start and stopped at its end.
 constexpr const char* FLOWER_HELP_DIALOG_FILE = "layoutdata/DialogFlowerHelp.json";
 constexpr const char* FLOWER_BLOOM_DIALOG_FILE = "layoutdata/DialogFlowerBloom.json";
 // --- end of flower growth and flower dialogs

@@ -1,6 +1,6 @@
 #pragma once
 // The game-money store: one int per category id in the saved state. The only
-// category of the game is "game_money", the second currency.
+// category of the game is SavedKeys::GAME_MONEY_CATEGORY, the second currency.
 
 #include <string>
 
