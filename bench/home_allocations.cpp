@@ -1,11 +1,11 @@
 // Heap allocations per frame of the home scene in steady state, headless,
 // drawn through a backend that keeps its quads (as a window does), and with a
 // finger dragging the class lines: every operator new of this program is
-// counted. Ten minutes of play warm the scene up first, so that buffers and
-// the recycled memory have grown, every chat conversation has been shown and
-// guests have come and gone. Guests are kept from arriving in the measured
-// frames: a visit stores its record as new saved keys (the visit history
-// grows by design), which the guest-visit figure counts on its own.
+// counted. Ten minutes of play warm the scene up first, so that buffers have
+// grown, every chat conversation has been shown and guests have come and gone.
+// The figures say what a frame asks of the heap; none of them is a target. Guests are kept from arriving in
+// the measured frames: a visit stores its record as new saved keys (the visit history grows by design), which
+// the guest-visit figure counts on its own.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

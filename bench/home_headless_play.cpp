@@ -1,7 +1,8 @@
 // Whole headless runs of the game on the home scene, as a player starts them:
 // `tapstage --headless --seconds N` in a child process on a saved state that
 // has seen the prologue (made once by a short script). Measures the wall time
-// of an hour of play and the peak memory of an hour against ten hours.
+// of an hour of play (and the child's processor time beside it) and the peak
+// memory of an hour against ten hours.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -23,6 +24,9 @@ namespace fs = std::filesystem;
 struct ChildRun {
     bool ok = false;
     double seconds = 0;
+    // User and system time of the child: on a machine busy with other work
+    // it varies far less than the wall time.
+    double cpuSeconds = 0;
     long peakKilobytes = 0;
 };
 
@@ -47,6 +51,8 @@ ChildRun runGame(const std::vector<std::string>& arguments) {
         return run;
     }
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                     static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     run.peakKilobytes = usage.ru_maxrss;
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return run;
@@ -93,6 +99,7 @@ void BM_HeadlessHour(benchmark::State& state) {
         return;
     }
     long peak = 0;
+    double cpuSeconds = 0;
     for (auto _ : state) {
         const ChildRun run = homeSave().play(3600);
         if (!run.ok) {
@@ -101,8 +108,10 @@ void BM_HeadlessHour(benchmark::State& state) {
         }
         state.SetIterationTime(run.seconds);
         peak = run.peakKilobytes;
+        cpuSeconds = run.cpuSeconds;
     }
     state.counters["peak_kb"] = static_cast<double>(peak);
+    state.counters["child_cpu_ms"] = cpuSeconds * 1000;
 }
 BENCHMARK(BM_HeadlessHour)
     ->UseManualTime()

@@ -12,8 +12,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/base/RecyclingPool.h"
-
 namespace engine {
 
 class Action;
@@ -54,10 +52,7 @@ private:
     std::vector<Entry> entries_;
     // Kept between compactions so that finishing actions costs no allocation.
     std::vector<Action*> finished_;
-    // In recycled memory: nodes come and go without asking the heap.
-    std::unordered_set<const Node*, std::hash<const Node*>, std::equal_to<const Node*>,
-                       RecyclingAllocator<const Node*>>
-        pausedTargets_;
+    std::unordered_set<const Node*> pausedTargets_;
     bool updating_ = false;
     bool hasRetired_ = false;
     bool compacting_ = false;

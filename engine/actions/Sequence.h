@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/actions/ActionInterval.h"
-#include "engine/base/RecyclingPool.h"
 
 namespace engine {
 
@@ -38,8 +37,7 @@ private:
     explicit Sequence(std::span<FiniteTimeAction* const> actions);
     float advanceChildren(float dt);
 
-    // Retained; in recycled memory, as actions are made all the time.
-    std::vector<FiniteTimeAction*, RecyclingAllocator<FiniteTimeAction*>> actions_;
+    std::vector<FiniteTimeAction*> actions_;  // retained
     size_t current_ = 0;
     bool currentStarted_ = false;
 };

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/actions/ActionInterval.h"
-#include "engine/base/RecyclingPool.h"
 
 namespace engine {
 
@@ -34,8 +33,7 @@ private:
     static Spawn* make(std::span<FiniteTimeAction* const> actions);
     explicit Spawn(std::span<FiniteTimeAction* const> actions);
 
-    // Retained; in recycled memory, as actions are made all the time.
-    std::vector<FiniteTimeAction*, RecyclingAllocator<FiniteTimeAction*>> actions_;
+    std::vector<FiniteTimeAction*> actions_;  // retained
 };
 
 }  // namespace engine

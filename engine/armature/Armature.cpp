@@ -56,6 +56,11 @@ std::string Armature::getDescriptionText() const {
 }
 
 void Armature::draw(RenderBackend& backend, const AffineTransform& toWorld, uint8_t displayedOpacity) {
+    const Size& box = getContentSize();
+    if (data_ && data_->hasBackground && box.width > 0 && box.height > 0) {
+        backend.drawRect(toWorld, Rect(0, 0, box.width, box.height),
+                         tinted(data_->background, getDisplayedColor()), displayedOpacity);
+    }
     const std::string& picture = animation_->getCurrentPicture();
     if (picture.empty())
         return;
@@ -69,11 +74,13 @@ void Armature::draw(RenderBackend& backend, const AffineTransform& toWorld, uint
     } else {
         pictureSize = TextureCache::getInstance().addImage(picture)->getContentSize();
     }
-    Size area = getContentSize();
-    if (area.width <= 0 || area.height <= 0)
-        area = pictureSize;
-    backend.drawImage(toWorld, Rect(0, 0, area.width, area.height), picture, source, getDisplayedColor(),
-                      displayedOpacity, rotated);
+    Rect area(0, 0, box.width, box.height);
+    if (data_ && data_->pictureRect.size.width > 0) {
+        area = data_->pictureRect;
+    } else if (box.width <= 0 || box.height <= 0) {
+        area.size = pictureSize;
+    }
+    backend.drawImage(toWorld, area, picture, source, getDisplayedColor(), displayedOpacity, rotated);
 }
 
 }  // namespace engine

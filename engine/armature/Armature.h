@@ -3,9 +3,10 @@
 // ArmatureDataManager.h) and plays its movements (see ArmatureAnimation.h).
 //
 // Its content size is the export's size; the pose is drawn as the current
-// movement's picture over the content rectangle (the first movement's first
-// picture before anything plays). Armatures cascade opacity and colour to
-// their children, so a fade or tint of the armature covers what it carries.
+// movement's picture over the content rectangle, or over the export's
+// picture rectangle inside it (the first movement's first picture before
+// anything plays), above the export's background colour when it has one. Armatures cascade opacity and colour
+// to their children, so a fade or tint of the armature covers what it carries.
 //
 // An unknown name still gives an armature, an empty one (no movements, size
 // 0, one log line), so callers that play it right away do not crash; plays

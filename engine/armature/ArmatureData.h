@@ -28,6 +28,13 @@ struct MovementData {
 struct ArmatureData {
     std::string name;
     Size size;
+    // Where in the armature's box the pictures are drawn; an empty size means
+    // over the whole box. A loading screen's spinner keeps its own size in the
+    // middle of a box as large as the screen.
+    Rect pictureRect;
+    // A solid fill of the whole box under the pictures, when there is one.
+    bool hasBackground = false;
+    Color3B background = Color3B::BLACK;
     std::vector<MovementData> movements;
 
     // Null when there is no movement of that name.

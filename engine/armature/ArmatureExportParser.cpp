@@ -95,6 +95,29 @@ MovementData readMovement(const json& node, const std::string& armatureWhere) {
     return movement;
 }
 
+// [x, y, w, h] inside the armature's box of `size`, with w and h above 0.
+Rect readPictureRect(const json& value, const Size& size, const std::string& where) {
+    if (!value.is_array() || value.size() != 4)
+        fail(where, "\"pictureRect\" should be [x, y, w, h]");
+    const float x = static_cast<float>(number(value[0], where, "pictureRect", 0, MAX_SIZE, false));
+    const float y = static_cast<float>(number(value[1], where, "pictureRect", 0, MAX_SIZE, false));
+    const float w = static_cast<float>(number(value[2], where, "pictureRect", 0, MAX_SIZE, false));
+    const float h = static_cast<float>(number(value[3], where, "pictureRect", 0, MAX_SIZE, false));
+    if (!(w > 0 && h > 0))
+        fail(where, "\"pictureRect\" should have a width and a height above 0");
+    if (x + w > size.width || y + h > size.height)
+        fail(where, "\"pictureRect\" reaches outside the armature's \"size\"");
+    return Rect(x, y, w, h);
+}
+
+Color3B readColour(const json& value, const std::string& where, const char* key) {
+    if (!value.is_array() || value.size() != 3)
+        fail(where, std::string("\"") + key + "\" should be [r, g, b]");
+    return Color3B(static_cast<uint8_t>(number(value[0], where, key, 0, 255, true)),
+                   static_cast<uint8_t>(number(value[1], where, key, 0, 255, true)),
+                   static_cast<uint8_t>(number(value[2], where, key, 0, 255, true)));
+}
+
 ArmatureData readArmature(const json& node) {
     if (!node.is_object())
         fail("\"armatures\"", "an armature should be an object");
@@ -108,6 +131,12 @@ ArmatureData readArmature(const json& node) {
             fail(where, "\"size\" should be [w, h]");
         armature.size = Size(static_cast<float>(number((*size)[0], where, "size", 0, MAX_SIZE, false)),
                              static_cast<float>(number((*size)[1], where, "size", 0, MAX_SIZE, false)));
+    }
+    if (const json* rect = optional(node, "pictureRect"))
+        armature.pictureRect = readPictureRect(*rect, armature.size, where);
+    if (const json* colour = optional(node, "backgroundColour")) {
+        armature.background = readColour(*colour, where, "backgroundColour");
+        armature.hasBackground = true;
     }
     const json& movements = required(node, "movements", where);
     if (!movements.is_array() || movements.empty())

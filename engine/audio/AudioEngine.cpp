@@ -7,7 +7,6 @@
 
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/base/Log.h"
-#include "engine/base/RecyclingPool.h"
 
 namespace engine {
 namespace {
@@ -21,11 +20,8 @@ struct State {
     std::unique_ptr<AudioBackend> backend = std::make_unique<NullAudioBackend>();
     float musicVolume = 1.0f;
     unsigned nextHandle = 1;
-    // In recycled memory: playing an effect asks the heap for nothing.
-    std::unordered_set<unsigned, std::hash<unsigned>, std::equal_to<unsigned>, RecyclingAllocator<unsigned>>
-        live;
-    std::deque<unsigned, RecyclingAllocator<unsigned>>
-        oneShots;  // in play order; may hold already stopped ones
+    std::unordered_set<unsigned> live;
+    std::deque<unsigned> oneShots;  // in play order; may hold already stopped ones
 };
 
 State& state() {

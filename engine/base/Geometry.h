@@ -65,6 +65,13 @@ inline constexpr Color3B Color3B::WHITE{255, 255, 255};
 inline constexpr Color3B Color3B::BLACK{0, 0, 0};
 inline constexpr Color3B Color3B::RED{255, 0, 0};
 
+// `base` as drawn under the colour `by` (each channel scaled by by / 255).
+constexpr Color3B tinted(const Color3B& base, const Color3B& by) {
+    return Color3B(static_cast<uint8_t>(unsigned(base.r) * by.r / 255),
+                   static_cast<uint8_t>(unsigned(base.g) * by.g / 255),
+                   static_cast<uint8_t>(unsigned(base.b) * by.b / 255));
+}
+
 struct Color4B {
     uint8_t r = 255;
     uint8_t g = 255;

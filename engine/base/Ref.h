@@ -6,8 +6,6 @@
 #include <cstddef>
 #include <utility>
 
-#include "engine/base/RecyclingPool.h"
-
 namespace engine {
 
 class Ref {
@@ -20,12 +18,6 @@ public:
     void release();
     Ref* autorelease();
     unsigned int getReferenceCount() const { return referenceCount_; }
-
-    // Scenes make and drop nodes and actions all the time: their memory is recycled.
-    static void* operator new(std::size_t size) { return RecyclingPool::shared().allocate(size); }
-    static void operator delete(void* block, std::size_t size) noexcept {
-        RecyclingPool::shared().deallocate(block, size);
-    }
 
 protected:
     Ref() = default;

@@ -45,8 +45,10 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-// Reads a whole regular file; on failure `error` says why.
-bool readWholeFile(const std::string& path, std::string& out, std::string& error) {
+// Reads a whole regular file into text or bytes (so that bytes are not
+// first read as text and then copied); on failure `error` says why.
+template <typename Buffer>
+bool readWholeFile(const std::string& path, Buffer& out, std::string& error) {
     out.clear();
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) {
@@ -61,7 +63,7 @@ bool readWholeFile(const std::string& path, std::string& out, std::string& error
     char buffer[64 * 1024];
     size_t got = 0;
     while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-        out.append(buffer, got);
+        out.insert(out.end(), buffer, buffer + got);
     }
     if (std::ferror(file.get())) {
         error = std::string("read failed: ") + std::strerror(errno);
@@ -72,14 +74,15 @@ bool readWholeFile(const std::string& path, std::string& out, std::string& error
 }
 
 // Resolves and reads a file by name; one log line on failure.
-bool readNamedFile(const FileUtils& files, const std::string& name, std::string& text) {
+template <typename Buffer>
+bool readNamedFile(const FileUtils& files, const std::string& name, Buffer& out) {
     const std::string path = files.fullPathForFilename(name);
     if (path.empty()) {
         logWarn("file '%s' not found", name.c_str());
         return false;
     }
     std::string error;
-    if (!readWholeFile(path, text, error)) {
+    if (!readWholeFile(path, out, error)) {
         logError("file '%s': %s", path.c_str(), error.c_str());
         return false;
     }
@@ -168,12 +171,7 @@ std::string FileUtils::getStringFromFile(const std::string& name) const {
 
 bool FileUtils::getBytesFromFile(const std::string& name, std::vector<uint8_t>& out) const {
     out.clear();
-    std::string text;
-    if (!readNamedFile(*this, name, text)) {
-        return false;
-    }
-    out.assign(text.begin(), text.end());
-    return true;
+    return readNamedFile(*this, name, out);
 }
 
 ValueMap FileUtils::getValueMapFromFile(const std::string& name) const {

@@ -3,67 +3,13 @@
 #include <atomic>
 
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 
 namespace engine {
 
 namespace {
 
 std::atomic<JavaVM*> attachedVm{nullptr};
-
-// Appends one code point as UTF-16.
-void appendUtf16(std::u16string& out, char32_t codePoint) {
-    if (codePoint >= 0x10000) {
-        codePoint -= 0x10000;
-        out.push_back(static_cast<char16_t>(0xD800 + (codePoint >> 10)));
-        out.push_back(static_cast<char16_t>(0xDC00 + (codePoint & 0x3FF)));
-    } else {
-        out.push_back(static_cast<char16_t>(codePoint));
-    }
-}
-
-// Strict UTF-8 decoding: overlong forms, surrogates, values above U+10FFFF
-// and cut sequences each become one U+FFFD.
-std::u16string utf8ToUtf16(const std::string& utf8) {
-    std::u16string out;
-    out.reserve(utf8.size());
-    const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
-    const size_t size = utf8.size();
-    size_t at = 0;
-    while (at < size) {
-        const unsigned char lead = bytes[at];
-        size_t length = 0;
-        char32_t codePoint = 0;
-        char32_t minimum = 0;
-        if (lead < 0x80) {
-            out.push_back(lead);
-            ++at;
-            continue;
-        } else if ((lead & 0xE0) == 0xC0) {
-            length = 2, codePoint = lead & 0x1F, minimum = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3, codePoint = lead & 0x0F, minimum = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4, codePoint = lead & 0x07, minimum = 0x10000;
-        }
-        size_t used = 1;
-        bool valid = length != 0;
-        while (valid && used < length) {
-            if (at + used >= size || (bytes[at + used] & 0xC0) != 0x80) {
-                valid = false;
-                break;
-            }
-            codePoint = (codePoint << 6) | (bytes[at + used] & 0x3F);
-            ++used;
-        }
-        if (valid &&
-            (codePoint < minimum || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))) {
-            valid = false;
-        }
-        appendUtf16(out, valid ? codePoint : U'\uFFFD');
-        at += used;
-    }
-    return out;
-}
 
 void appendUtf8(std::string& out, char32_t codePoint) {
     if (codePoint < 0x80) {
@@ -94,7 +40,7 @@ std::string utf16ToUtf8(const jchar* units, size_t size) {
             unit = 0x10000 + ((unit - 0xD800) << 10) + (units[at + 1] - 0xDC00);
             ++at;
         } else if (unit >= 0xD800 && unit <= 0xDFFF) {
-            unit = 0xFFFD;
+            unit = REPLACEMENT_CHARACTER;
         }
         appendUtf8(out, unit);
     }

@@ -39,7 +39,8 @@ public:
                                  const char* signature);
     static void releaseMethod(StaticMethod& method);
 
-    // A new local Java string of UTF-8 text (invalid bytes become U+FFFD); null on failure.
+    // A new local Java string of UTF-8 text, read as labels read it (engine/base/Utf8.h:
+    // a broken sequence becomes U+FFFD); null on failure.
     static jstring newString(JNIEnv* env, const std::string& utf8);
     // UTF-8 text of a Java string; "" for null.
     static std::string toUtf8(JNIEnv* env, jstring text);

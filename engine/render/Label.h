@@ -96,19 +96,17 @@ private:
     float ttfSize_ = 0;
     Vec2 imageOffset_;
 
-    RecycledString text_;
-    // The buffers below are in recycled memory, so that a label made fresh
-    // (a chat bubble) asks the heap for nothing once others have come and gone.
-    Utf16Units units_;
-    RecycledVector<RefPtr<Sprite>> letters_;  // per unit; null for a line break
+    std::string text_;
+    std::u16string units_;
+    std::vector<RefPtr<Sprite>> letters_;  // per unit; null for a line break
 
     // Working buffers of the layout, kept so that a new text (a count that
     // changes every tick) allocates nothing once they have grown; the letter
     // sprites of the old text are reused the same way.
-    RecycledVector<UnitMetrics> metrics_;
-    RecycledVector<TextLayoutUnit> layoutUnits_;
+    std::vector<UnitMetrics> metrics_;
+    std::vector<TextLayoutUnit> layoutUnits_;
     TextLayout layout_;
-    RecycledVector<RefPtr<Sprite>> spareLetters_;
+    std::vector<RefPtr<Sprite>> spareLetters_;
 
     Size dimensions_;
     float maxLineWidth_ = 0;

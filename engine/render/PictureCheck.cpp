@@ -64,20 +64,11 @@ bool sizeInRange(uint32_t width, uint32_t height, std::string& problem) {
     return true;
 }
 
-// Bit depths each PNG colour type allows.
-bool validPngDepth(uint8_t colourType, uint8_t depth) {
-    switch (colourType) {
-        case 0:
-            return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
-        case 3:
-            return depth == 1 || depth == 2 || depth == 4 || depth == 8;
-        case 2:
-        case 4:
-        case 6:
-            return depth == 8 || depth == 16;
-        default:
-            return false;
-    }
+// Colour types with red, green and blue or with alpha take 8 or 16 bits a
+// sample; stb_image reads a smaller depth's size without complaint.
+bool sampleDepthFits(uint8_t colourType, uint8_t depth) {
+    const bool wide = colourType == 2 || colourType == 4 || colourType == 6;
+    return !wide || depth >= 8;
 }
 
 bool checkPng(const uint8_t* data, size_t size, int& width, int& height, std::string& problem) {
@@ -115,6 +106,9 @@ bool checkPng(const uint8_t* data, size_t size, int& width, int& height, std::st
             return false;
         }
         if (isHeader) {
+            // The size is bounded here, where it can be named; depths, colour
+            // types and methods are the decoders' to check, but for the one
+            // combination stb_image lets through and the desktop's decoder refuses.
             if (length != 13) {
                 problem = "IHDR has a damaged length";
                 return false;
@@ -124,8 +118,8 @@ bool checkPng(const uint8_t* data, size_t size, int& width, int& height, std::st
             if (!sizeInRange(w, h, problem)) {
                 return false;
             }
-            if (!validPngDepth(body[9], body[8]) || body[10] != 0 || body[11] != 0 || body[12] > 1) {
-                problem = "IHDR has a damaged colour type, depth or method";
+            if (!sampleDepthFits(body[9], body[8])) {
+                problem = "IHDR gives its colour type too few bits";
                 return false;
             }
             seenHeader = true;
@@ -189,17 +183,13 @@ bool checkJpeg(const uint8_t* data, size_t size, int& width, int& height, std::s
             return false;
         }
         if (isStartOfFrame(marker)) {
-            if (length < 8 || seenFrame) {
+            // As for PNG the size; precision and components are the decoders' to check.
+            if (length < 7 || seenFrame) {
                 problem = "its frame header is damaged";
                 return false;
             }
             h = bigEndian16(data + at + 3);
             w = bigEndian16(data + at + 5);
-            const uint8_t components = data[at + 7];
-            if (components < 1 || components > 4 || length != 8u + 3u * components) {
-                problem = "its frame header is damaged";
-                return false;
-            }
             if (!sizeInRange(w, h, problem)) {
                 return false;
             }

@@ -1,11 +1,14 @@
 #pragma once
-// A look at picture bytes before any decoder sees them. Decoders trust the
-// header: a PNG that claims 30000 x 30000 pixels makes each decode allocate
-// gigabytes, and one damaged chunk length can send a reader round in
-// circles. The check walks the whole structure (PNG: every chunk's length,
-// type and checksum, IHDR first, image data present, IEND reached; JPEG:
-// every marker segment up to the scan, with the frame size) and bounds the
-// size, so that only a well-formed picture of a sane size is decoded.
+// A look at picture bytes before any decoder sees them, for what the decoders
+// do not check themselves. They trust the header: a PNG that claims 30000 x
+// 30000 pixels makes each decode allocate gigabytes, and one damaged chunk
+// length can send the desktop's PNG reader round in circles. stb_image, which
+// reads the size on the headless path, skips checksums and everything past
+// the header. So the check walks the whole structure (PNG: every chunk's
+// length, type and checksum, IHDR first, image data present, IEND reached;
+// JPEG: every marker segment up to the scan) and bounds the claimed size,
+// naming it; the header's other fields are the decoders' to check, but for a
+// PNG depth that stb_image lets through and the desktop's decoder refuses.
 
 #include <cstddef>
 #include <cstdint>

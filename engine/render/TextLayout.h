@@ -8,8 +8,6 @@
 #include <span>
 #include <vector>
 
-#include "engine/base/RecyclingPool.h"
-
 namespace engine {
 
 struct TextLayoutUnit {
@@ -20,10 +18,9 @@ struct TextLayoutUnit {
 };
 
 struct TextLayout {
-    // In recycled memory: labels made fresh (a chat bubble) ask the heap for nothing.
-    RecycledVector<float> penX;   // per unit: x of its origin within its line
-    RecycledVector<size_t> line;  // per unit: the line it is on
-    RecycledVector<float> lineWidths;
+    std::vector<float> penX;   // per unit: x of its origin within its line
+    std::vector<size_t> line;  // per unit: the line it is on
+    std::vector<float> lineWidths;
 
     size_t lineCount() const { return lineWidths.size(); }
     float widestLine() const;

@@ -34,10 +34,9 @@ Texture2D* TextureCache::load(const std::string& path) {
         int height = 0;
         if (!files.getBytesFromFile(fullPath, bytes)) {
             problem = "file unreadable";
-        } else if (!PictureCheck::check(bytes, width, height, problem)) {
+        } else if (!PictureCheck::check(bytes, width, height, problem) ||
+                   !readImageSize(bytes, width, height, problem)) {
             // `problem` says what is damaged or too large.
-        } else if (!readImageSize(bytes, width, height)) {
-            problem = "not a PNG or JPEG picture";
         } else {
             return Texture2D::create(path, Size(static_cast<float>(width), static_cast<float>(height)),
                                      false);

@@ -208,7 +208,7 @@ namespace {
 // Children may be added or removed by the hooks being run, so walk a retained copy.
 template <typename Hook>
 void forEachChild(const NodeList& children, const Node* parent, Hook hook) {
-    std::vector<RefPtr<Node>, RecyclingAllocator<RefPtr<Node>>> snapshot(children.begin(), children.end());
+    std::vector<RefPtr<Node>> snapshot(children.begin(), children.end());
     for (auto& child : snapshot) {
         if (child->getParent() == parent)
             hook(child.get());

@@ -52,9 +52,8 @@ class Node;
 class RenderBackend;
 class Scene;
 
-// Children of a node, in recycled memory: scenes that keep making short-lived
-// nodes (bubbles, letters) grow these lists without asking the heap.
-using NodeList = std::vector<Node*, RecyclingAllocator<Node*>>;
+// Children of a node.
+using NodeList = std::vector<Node*>;
 
 class Node : public Ref {
 public:

@@ -11,7 +11,7 @@ namespace engine {
 struct Scheduler::Timer {
     Callback callback;
     void* target;
-    RecycledString key;
+    std::string key;
     Ref* holder = nullptr;
     double interval;
     double delay;
@@ -47,7 +47,7 @@ void Scheduler::schedule(Callback callback, void* target, std::string_view key, 
         existing->interval = interval;
         return;
     }
-    auto timer = std::allocate_shared<Timer>(RecyclingAllocator<Timer>());
+    auto timer = std::make_shared<Timer>();
     timer->callback = std::move(callback);
     timer->target = target;
     timer->key.assign(key.data(), key.size());

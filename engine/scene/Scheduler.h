@@ -29,8 +29,6 @@
 //    call unscheduleAllForTarget before they are destroyed (Nodes do it).
 //  - A timer given a `holder` retains it while its callback runs, so the
 //    callback may drop the holder's last other reference.
-//  - Timers, their keys and the paused set live in recycled memory: a scene
-//    that keeps scheduling and ending timers asks the heap for nothing.
 
 #include <functional>
 #include <limits>
@@ -39,8 +37,6 @@
 #include <string_view>
 #include <unordered_set>
 #include <vector>
-
-#include "engine/base/RecyclingPool.h"
 
 namespace engine {
 
@@ -87,9 +83,7 @@ private:
     std::vector<std::shared_ptr<Timer>> timers_;
     // Kept between compactions so that ending timers costs no allocation.
     std::vector<std::shared_ptr<Timer>> dead_;
-    std::unordered_set<const void*, std::hash<const void*>, std::equal_to<const void*>,
-                       RecyclingAllocator<const void*>>
-        pausedTargets_;
+    std::unordered_set<const void*> pausedTargets_;
     bool updating_ = false;
     bool hasDead_ = false;
     bool compacting_ = false;

@@ -20,10 +20,6 @@ namespace {
 uint8_t combine(uint8_t a, uint8_t b) {
     return static_cast<uint8_t>(unsigned(a) * unsigned(b) / 255);
 }
-
-Color3B tint(const Color3B& base, const Color3B& by) {
-    return Color3B(combine(base.r, by.r), combine(base.g, by.g), combine(base.b, by.b));
-}
 }  // namespace
 
 void Layout::visit(RenderBackend& backend, const AffineTransform& parentToWorld) {
@@ -44,7 +40,7 @@ void Layout::draw(RenderBackend& backend, const AffineTransform& toWorld, uint8_
         return;
     Color3B shown = getDisplayedColor();
     if (backGroundColorType_ == BackGroundColorType::SOLID) {
-        backend.drawRect(toWorld, area, tint(backGroundColor_, shown),
+        backend.drawRect(toWorld, area, tinted(backGroundColor_, shown),
                          combine(backGroundColorOpacity_, displayedOpacity));
     }
     backGroundImage_.draw(backend, toWorld, area, shown, combine(backGroundImageOpacity_, displayedOpacity));

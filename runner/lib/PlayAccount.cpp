@@ -139,6 +139,9 @@ PlayAccount::Holdings PlayAccount::readHoldings() {
     }
     for (int i = 0; i < BOOST_ITEM_COUNT; ++i)
         h.boostItems[i] = store->getIntegerForKey(SavedKeys::boostCount(i).c_str(), 0);
+    h.wheelBoost = store->getBoolForKey("is_roulette_boost", false);
+    h.wheelMultiplier = store->getDoubleForKey("roulette_mag", 0);
+    h.wheelSeconds = store->getIntegerForKey("roulette_sec", 0);
     return h;
 }
 
@@ -232,6 +235,7 @@ void PlayAccount::afterCommand() {
                          (added > 1 ? " x" + std::to_string(added) : std::string())});
         }
     }
+    noteWheelBoost(holdings_, now);
     if (now.tutorialOver && !holdings_.tutorialOver)
         add({.text = "the tutorial is over"});
     if (now.productionLevel > holdings_.productionLevel)
@@ -273,6 +277,19 @@ void PlayAccount::noteMembers(int n, int before, int added, double price, bool p
     event.priceKnown = priceKnown;
     event.rateAfter = rate;
     add(std::move(event));
+}
+
+// A result kept from the wheel starts its boost, or starts a running one
+// over with its own multiplier and full seconds.
+void PlayAccount::noteWheelBoost(const Holdings& before, const Holdings& now) {
+    const bool started = now.wheelBoost && (!before.wheelBoost || now.wheelSeconds > before.wheelSeconds ||
+                                            now.wheelMultiplier != before.wheelMultiplier);
+    if (!started)
+        return;
+    char text[96];
+    std::snprintf(text, sizeof text, "the wheel's result: x%g, kept as a %d s boost", now.wheelMultiplier,
+                  now.wheelSeconds);
+    add({.text = text});
 }
 
 std::string PlayAccount::describeEvent(const Event& e) {

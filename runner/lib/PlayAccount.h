@@ -1,7 +1,7 @@
 #pragma once
 // What happened during a scripted run, told as a player would tell it: the
-// scenes entered, the stories played, the tutorial pages, the taps and what
-// was bought, then the count and the rate. The scripted-play runner feeds it
+// scenes entered, the stories played, the tutorial pages, the taps, what was
+// bought and the bonus wheel's results kept, then the count and the rate. The scripted-play runner feeds it
 // every frame (scenes, stories and pages can change inside a wait) and after
 // every command (taps and purchases happen between frames), and prints it on
 // the script command `account`.
@@ -40,6 +40,10 @@ private:
         std::map<int, int> members;     // by class 1 to 10
         std::map<int, bool> powerUps;   // by class 1 to 10
         std::map<int, int> boostItems;  // by item 0 to 2
+        // The wheel boost: its multiplier and seconds left, while it runs.
+        bool wheelBoost = false;
+        double wheelMultiplier = 0;
+        int wheelSeconds = 0;
     };
     // One line of the account. Taps and members bought one after the other
     // are told as one line, so `kind` and `subject` say what may be merged.
@@ -61,6 +65,7 @@ private:
     void add(Event event);
     void noteTaps(int64_t taps);
     void noteMembers(int n, int before, int added, double price, bool priceKnown, double rate);
+    void noteWheelBoost(const Holdings& before, const Holdings& now);
     void noteScene(engine::Scene* scene, Common* layer);
     void noteStory(Common* layer);
     static std::string describeEvent(const Event& event);

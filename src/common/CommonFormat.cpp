@@ -28,6 +28,17 @@ void appendGroupedDigits(std::string_view digits, std::string& text) {
     }
 }
 
+// The long form's blank before its unit. A unit text of the settings table
+// that starts with its own blank (" claps", so that short counts read
+// "999 claps") gets no second one. The blank is written even when the unit is
+// empty: the header's rate text is laid out with it.
+void appendBlankAndUnit(std::string_view unit, std::string& text) {
+    if (unit.empty() || unit.front() != ' ') {
+        text += ' ';
+    }
+    text.append(unit);
+}
+
 const char* const MYRIAD_NAMES[] = {"",   "万",     "億",     "兆",     "京",       "垓",
                                     "𥝱", "穣",     "溝",     "澗",     "正",       "載",
                                     "極", "恒河沙", "阿僧祇", "那由他", "不可思議", "無量大数"};
@@ -47,13 +58,11 @@ void Common::writeNumberFormat(int64_t n, std::string_view unit, std::string& te
     text.clear();
     if (n < 1000) {
         text.append(written);
+        text.append(unit);
     } else {
         appendGroupedDigits(written, text);
-        // A blank goes before the unit even when the unit is empty: the
-        // header's rate text is laid out with it.
-        text += ' ';
+        appendBlankAndUnit(unit, text);
     }
-    text.append(unit);
 }
 
 std::string Common::numberFormatDouble(long double x, const std::string& unit) {
@@ -78,7 +87,9 @@ std::string Common::numberFormatDouble(long double x, const std::string& unit) {
     const size_t point = std::min(text.find('.'), text.size());
     std::string grouped;
     appendGroupedDigits(std::string_view(text).substr(0, point), grouped);
-    return grouped.append(text, point) + " " + unit;
+    grouped.append(text, point);
+    appendBlankAndUnit(unit, grouped);
+    return grouped;
 }
 
 std::string Common::numberFormatMeisu(int64_t n, const std::string& unit) {

@@ -2,16 +2,11 @@
 // A key path into the settings table. Each step is a text key of a dictionary
 // or a number: a number names a numbered entry of a dictionary by its plain
 // decimal text ("10", never "010") and an element of an array by its index.
-//
-// Paths are built for every settings read, many times a second, so their keys
-// live in the engine's recycled memory.
 
 #include <initializer_list>
 #include <span>
 #include <string>
 #include <vector>
-
-#include "engine/base/RecyclingPool.h"
 
 class SettingKey {
 public:
@@ -40,5 +35,5 @@ public:
     std::string describe() const;
 
 private:
-    engine::RecycledVector<SettingKey> keys_;
+    std::vector<SettingKey> keys_;
 };

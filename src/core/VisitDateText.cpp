@@ -7,8 +7,9 @@ std::string visitDateText(int month, int day, int hour, int minute) {
                                                 "July", "Aug.", "Sep.", "Oct.", "Nov.", "Dec."};
     const char* monthName = (month >= 1 && month <= 12) ? MONTH_NAMES[month - 1] : "";
     const int clockHour = (hour % 12 == 0) ? 12 : hour % 12;
-    // "a.p." is the morning word the saved diaries already hold.
-    const char* halfDay = hour < 12 ? "a.p." : "p.m.";
+    // Diaries saved with the old morning word "a.p." show it as stored; only
+    // new visits are written with "a.m.".
+    const char* halfDay = hour < 12 ? "a.m." : "p.m.";
     char text[64];
     std::snprintf(text, sizeof text, "%s %02d,\n%d:%02d %s", monthName, day, clockHour, minute, halfDay);
     return text;

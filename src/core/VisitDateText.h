@@ -1,6 +1,6 @@
 #pragma once
 // The date text of a guest visit, as the record scene's diary shows it:
-// "Jan. 01,\n12:30 a.p." (month name, two-digit day, 12-hour clock, half-day).
+// "Jan. 01,\n12:30 a.m." (month name, two-digit day, 12-hour clock, half-day).
 
 #include <string>
 

@@ -19,7 +19,9 @@ namespace paging {
 
 constexpr float ARROW_Y_OFFSET = 20;
 constexpr float LEFT_ARROW_X = 40;
-constexpr float RIGHT_ARROW_INSET = 10;
+// As far in from the right edge as the left arrow from the left one: 10
+// would put a third of the 60 px arrow outside its dialog's frame.
+constexpr float RIGHT_ARROW_INSET = LEFT_ARROW_X;
 
 // Adds the arrow of `exportFile` / `armatureName` to the panel and returns its
 // touch button; the arrow itself goes to `arrowOut`.

@@ -1,5 +1,7 @@
 #include "platform/AdfurikunStub.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/base/MainQueue.h"
 #include "engine/scene/Director.h"
@@ -17,8 +19,10 @@ struct KitState {
     ADFMovieReward::Simulation simulation;
     bool prepared = false;
     bool playing = false;
+    bool opening = false;      // playing, the player not open yet
     float untilPrepared = 0;   // counting down while not prepared
-    float untilVideoEnds = 0;  // counting down while playing
+    float untilOpen = 0;       // counting down while opening
+    float untilVideoEnds = 0;  // counting down while playing, once open
     bool frameHookQueued = false;
     unsigned generation = 0;  // a reset drops the frame hook of the previous run
 };
@@ -86,8 +90,9 @@ void ADFMovieReward::play(const std::string& appId) {
     }
     kit.prepared = false;
     kit.playing = true;
+    kit.opening = true;
+    kit.untilOpen = kit.simulation.openSeconds;
     kit.untilVideoEnds = kit.simulation.videoSeconds;
-    tellDelegate(appId, [&](ADFMovieRewardDelegate& d) { d.startPlaying(appId, "stand-in"); });
     queueFrameHook();
 }
 
@@ -97,6 +102,16 @@ void ADFMovieReward::advance(float seconds) {
         return;
     }
     const std::string appId = kit.appId;
+    if (kit.opening) {
+        kit.untilOpen -= seconds;
+        if (kit.untilOpen > TIME_EPSILON) {
+            return;
+        }
+        kit.opening = false;
+        // What is left of this step already counts for the video.
+        seconds = std::max(0.0f, -kit.untilOpen);
+        tellDelegate(appId, [&](ADFMovieRewardDelegate& d) { d.startPlaying(appId, "stand-in"); });
+    }
     if (kit.playing) {
         kit.untilVideoEnds -= seconds;
         if (kit.untilVideoEnds > TIME_EPSILON) {

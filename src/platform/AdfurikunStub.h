@@ -3,8 +3,10 @@
 // video for the application id after a short time, plays it for a few seconds
 // and calls the delegate of the id as the real kit does:
 //   prepareSuccess once a video is ready,
-//   startPlaying at the start of a play, then after the video's length
-//   finishedPlaying (or failedPlaying when told to fail), then adClose.
+//   startPlaying once a play has opened its player (a moment after `play`,
+//   never inside it: the game goes on meanwhile, so a dialog closed by the
+//   press fades out before the video pauses the game), then after the video's
+//   length finishedPlaying (or failedPlaying when told to fail), then adClose.
 // Time is the engine's frame time: it advances by the director's frame
 // interval at every frame, also while the director is paused (the video plays
 // over a paused game). Tests may drive it with `advance`.
@@ -20,6 +22,7 @@ public:
     struct Simulation {
         bool videosAvailable = true;  // whether a video ever gets prepared
         float prepareSeconds = 1.0f;  // from initialisation (and after a play) to prepared
+        float openSeconds = 0.3f;     // from play to startPlaying
         float videoSeconds = 3.0f;    // length of a played video
         bool failPlayback = false;    // end plays with failedPlaying instead of finishedPlaying
     };
@@ -32,6 +35,7 @@ public:
 
     static bool isInitialized();
     static const std::string& getInitializedAppId();
+    // From play to adClose, the player's opening included.
     static bool isPlaying();
     // Forgets the initialisation and restores the default simulation (tests).
     static void reset();

@@ -17,7 +17,8 @@ if(NOT result EQUAL 0)
 endif()
 
 # In order: the boot scenes, the Prologue, the home scene with the opening
-# talk and the tutorial's pages, the home scene again after the tutorial story.
+# talk and the tutorial's pages, the home scene again after the tutorial story,
+# the wheel's result (random: any multiplier).
 set(expected_in_order
     "the splash scene"
     "the loading scene"
@@ -37,6 +38,7 @@ set(expected_in_order
     "story: the story of class 1, [0-9]+ lines?"
     "tutorial page 6"
     "the tutorial is over"
+    "the wheel's result: x[0-9.]+, kept as a 90 s boost"
     "released class 2"
     "After [0-9.]+ s: count [0-9,]+, [0-9.]+ a second; [0-9]+ taps; members: class 1 x[0-9]+, class 2 x1\n")
 set(rest "${output}")

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BrokenUtf8.h"
 #include "JavaVm.h"
 #include "engine/files/FileUtils.h"
 #include "engine/jni/JniHelper.h"
@@ -93,6 +94,18 @@ TEST_F(HostBridgeTest, BrokenUtf8ArrivesAsReplacementCharacters) {
     EXPECT_EQ(jnitest::hostCalls(),
               "showLocalNotification(a\xEF\xBF\xBD"
               "b\xEF\xBF\xBD|1|1)");
+}
+
+// The host gets one U+FFFD for each maximal subpart of a broken sequence:
+// as many as a label of the same text shows.
+TEST_F(HostBridgeTest, BrokenSequencesReachTheHostAsLabelsReadThem) {
+    for (const test_common::BrokenUtf8Case& c : test_common::brokenUtf8Cases()) {
+        SCOPED_TRACE(c.name);
+        jnitest::clearHost();
+        LocalNotification::show(c.bytes, 1, 1);
+        EXPECT_EQ(jnitest::hostCalls(),
+                  "showLocalNotification(" + test_common::utf16ToUtf8(c.units) + "|1|1)");
+    }
 }
 
 TEST_F(HostBridgeTest, ResultsComeFromTheHost) {

@@ -2,7 +2,8 @@
 """The words the placeholder generator draws into pictures the player reads,
 taken as they are drawn (every word goes through Sketch.text): the wheel's
 help says how long its boost lasts, the credits name who made what in words
-a player reads, not paths of the repository.
+a player reads, not paths of the repository, the flower's help says that its
+guests are swiped up, and the wheel's balloon keeps its words off its edges.
 
     /usr/bin/python3 tests/tools/placeholder_words.py
 
@@ -49,21 +50,49 @@ def drawn_words(draw_picture, *args):
     return words
 
 
+def picture_words(name):
+    """Every text drawn into the picture of the pack whose path ends with `name`."""
+    (size, draw_picture), = [entry for path, entry in scene_art.PICTURES.items() if path.endswith(name)]
+    return drawn_words(draw_picture, *size)
+
+
 class WheelHelpTest(unittest.TestCase):
     def test_the_boost_is_told_in_seconds(self):
-        (size, draw_picture), = [entry for path, entry in scene_art.PICTURES.items()
-                                 if path.endswith("dialog_roulette_help_bg.png")]
-        words = " ".join(drawn_words(draw_picture, *size)).lower()
+        words = " ".join(picture_words("dialog_roulette_help_bg.png")).lower()
         self.assertIn("boost lasts", words)
         self.assertIn(BOOST_UNIT, words)
         self.assertNotIn("minute", words)
 
 
+class FlowerHelpTest(unittest.TestCase):
+    # Nothing else tells the player how flower guests are collected: a tap on
+    # them does nothing.
+    def test_guests_are_told_to_be_swiped_up(self):
+        words = " ".join(picture_words("flower/flower_help.png")).lower()
+        self.assertIn("swipe", words)
+        self.assertRegex(words, r"\bup\b")
+
+
+def luma(pixel):
+    r, g, b, _ = pixel
+    return (r * 299 + g * 587 + b * 114) // 1000
+
+
+class WheelBalloonTest(unittest.TestCase):
+    def test_the_words_keep_off_the_balloons_edges(self):
+        w, h = 220, 100
+        written = scene_art.balloon(w, h).load()
+        blank = scene_art.balloon(w, h, words="").load()
+        ink = [x for y in range(h) for x in range(w) if abs(luma(written[x, y]) - luma(blank[x, y])) > 40]
+        self.assertTrue(ink, "the balloon carries words")
+        # The bubble spans x 2 to w - 2; its words keep 12 px from either side.
+        self.assertGreaterEqual(min(ink), 2 + 12)
+        self.assertLessEqual(max(ink), w - 2 - 12)
+
+
 class CreditsTest(unittest.TestCase):
     def test_credits_name_no_repository_path(self):
-        (size, draw_picture), = [entry for path, entry in scene_art.PICTURES.items()
-                                 if path.endswith("credit_text.png")]
-        words = drawn_words(draw_picture, *size)
+        words = picture_words("credit_text.png")
         self.assertTrue(any("art" in line.lower() for line in words), words)
         for line in words:
             self.assertIsNone(PATH_LIKE.search(line), line)

@@ -11,7 +11,7 @@ from icons import (GOLD, GOLD_DARK, INK, RED, WHITE, arrow, badge, coin, gauge_b
                    lock_overlay, loading_frame, question, sparkle_guest, flower)
 from pack import drawing
 from panels import (BLUE, BROWN, CREAM, GREEN, GREY, RED as BUTTON_RED, TEAL, button, curtain_folds, flat,
-                    gradient, panel, tab)
+                    gradient, panel, plate, tab)
 
 HEADER_BAND = (58, 52, 92, 255)
 
@@ -168,6 +168,9 @@ PICTURES = {
     "layoutdata/dialog/arrow_left.png": ((60, 80), drawing(arrow, "left", TEAL)),
     "layoutdata/dialog/arrow_right.png": ((60, 80), drawing(arrow, "right", TEAL)),
     "layoutdata/dialog/label_holder.png": ((300, 50), drawing(panel, shade(BROWN, 1.3), BROWN, radius=24)),
+    # The classes dialog's name plate while a troupe has not joined: its name
+    # is not told yet, and the price stands right under the plate.
+    "layoutdata/dialog/name_unknown.png": ((300, 50), drawing(plate, "? ? ?", greyed((250, 240, 214, 255)))),
     "layoutdata/dialog/memo_black.png": ((400, 6), drawing(flat, (20, 20, 20, 255))),
     "layoutdata/dialog/memo_white.png": ((400, 6), drawing(flat, (250, 250, 250, 255))),
     "layoutdata/jpg/back_img.jpg": ((640, 1136), back_wallpaper),

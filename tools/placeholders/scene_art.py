@@ -8,10 +8,12 @@ from figures import GUEST, class_look, draw_figure
 from icons import (GOLD, GOLD_DARK, INK, RED, WHITE, arrow, boost_item, coin, flower, glass_dome, glow, lamp,
                    help_button, thrower, wheel_button)
 from panels import BLUE, BROWN, GREEN, GREY, TEAL, button, panel, plate, sunburst, text_card
-from frame_art import close_button, heart_icon, play_icon
+from frame_art import close_button, greyed, heart_icon, play_icon
 from pack import armature, drawing, movement
 
 TITLE_PLATE = (104, 88, 80, 255)
+# The wheel's balloon keeps its words this far from its edges.
+BALLOON_MARGIN = 16
 PAGE = (252, 250, 244, 255)
 
 
@@ -163,11 +165,12 @@ def wheel_dialog(w, h):
     return s.finish()
 
 
-def balloon(w, h):
+def balloon(w, h, words="Tap me to throw!"):
     s = Sketch(w, h)
     s.rounded((2, 2, w - 2, h * 0.75), 30, fill=WHITE, outline=INK, width=2.5)
     s.polygon([(w * 0.6, h * 0.74), (w * 0.75, h * 0.74), (w * 0.8, h - 2)], fill=WHITE)
-    s.text((w / 2, h * 0.38), "Tap me to throw!", 22, INK)
+    if words:
+        s.fitted_text((BALLOON_MARGIN, 6, w - BALLOON_MARGIN, h * 0.7), words, INK, max_size=22)
     return s.finish()
 
 
@@ -220,8 +223,9 @@ PICTURES = {
     "layoutdata/flower/glow_02.png": ((300, 400), drawing(glow, 1)),
     "layoutdata/flower/flower_help_head.png": ((400, 56), drawing(plate, "The Flower", GOLD)),
     "layoutdata/flower/flower_help.png": ((480, 180), drawing(
-        text_card, "Every troupe you invite helps the flower grow. Visit it often!", (230, 244, 222, 255),
-        max_size=30)),
+        # The guests are collected by a swipe up, which no tap would find out.
+        text_card, "Little guests gather by the flower. Swipe one up to send it in: each guest helps it grow.",
+        (230, 244, 222, 255), max_size=30)),
     "layoutdata/flower/flower_bloom.png": ((480, 220), drawing(
         text_card, "The flower is in full bloom!\nThe whole stage shines.", (250, 226, 236, 255), max_size=34)),
     # Settings, credit and how-to dialogs.
@@ -240,14 +244,14 @@ PICTURES = {
     "layoutdata/setting/credit_text.png": ((480, 460), credits),
     # Each page carries its own title.
     "layoutdata/setting/dialog_howto_bg.png": ((560, 840), drawing(panel)),
-    "layoutdata/setting/howto_01.png": ((460, 620), howto_page(
+    "layoutdata/setting/howto_01.png": ((400, 620), howto_page(
         "1. Tap the stage", "Every tap on the lamp earns applause. Better lamps earn more per tap.", tapping)),
-    "layoutdata/setting/howto_02.png": ((460, 620), howto_page(
+    "layoutdata/setting/howto_02.png": ((400, 620), howto_page(
         "2. Invite troupes", "Spend applause to invite troupes. Every member earns applause each second.",
         troupe_row)),
-    "layoutdata/setting/howto_03.png": ((460, 620), howto_page(
+    "layoutdata/setting/howto_03.png": ((400, 620), howto_page(
         "3. Lamps and boosts", "Buy lamps in the Troupes tab, and boosts in the Shop.", lamp_and_potion)),
-    "layoutdata/setting/howto_04.png": ((460, 620), howto_page(
+    "layoutdata/setting/howto_04.png": ((400, 620), howto_page(
         "4. Flower and wheel", "Spin the wheel once a day, and watch the flower grow.", flower_and_wheel)),
     # Tutorial pictures and arrow (which points up; the game turns it).
     "layoutdata/tutorial/tutorial_01.png": ((200, 120), tutorial_picture(tutorial_coin_to_troupe)),
@@ -268,6 +272,10 @@ PICTURES = {
     "layoutdata/roulette/btn_close.png": ((80, 80), close_button),
     "layoutdata/roulette/btn_movie.png": ((260, 90), drawing(button, "Watch video", BLUE, play_icon)),
     "layoutdata/roulette/btn_ok.png": ((200, 80), drawing(button, "OK", GREEN)),
+    # A pressed button goes dead while its dialog fades out: greyed, it keeps
+    # its word, so the dialog does not close on two blank pills.
+    "layoutdata/roulette/btn_movie_off.png": ((260, 90), drawing(button, "Watch video", greyed(BLUE), play_icon)),
+    "layoutdata/roulette/btn_ok_off.png": ((200, 80), drawing(button, "OK", greyed(GREEN))),
     "layoutdata/roulette/btn_off.png": ((200, 80), drawing(button, "", GREY)),
     "layoutdata/roulette/arrow.png": ((60, 80), drawing(arrow, "down", RED)),
     "layoutdata/roulette/thrower.png": ((160, 220), drawing(thrower, "default")),

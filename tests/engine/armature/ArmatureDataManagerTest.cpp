@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ArmatureTestSupport.h"
+#include "NoiseBytes.h"
 #include "engine/armature/Armature.h"
 
 namespace {
@@ -36,6 +37,8 @@ TEST_F(ArmatureDataManagerTest, OptionalFieldsTakeTheirDefaults) {
     auto data = manager()->getArmatureData("Plain");
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->size, engine::Size(0, 0));
+    EXPECT_EQ(data->pictureRect.size, engine::Size(0, 0)) << "pictures over the whole box";
+    EXPECT_FALSE(data->hasBackground);
     const engine::MovementData& movement = data->movements.at(0);
     EXPECT_FLOAT_EQ(movement.frameRate, 30);
     EXPECT_FALSE(movement.loop);
@@ -65,18 +68,6 @@ struct DamagedExport {
 
 std::ostream& operator<<(std::ostream& out, const DamagedExport& c) {
     return out << c.name;
-}
-
-std::string noise(size_t size) {
-    std::string bytes(size, '\0');
-    uint32_t state = 88172645u;
-    for (char& byte : bytes) {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        byte = static_cast<char>(state & 0xFF);
-    }
-    return bytes;
 }
 
 // A sound armature next to the damaged one: nothing of the file may be registered.
@@ -111,8 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DamagedExport{"missing", "", false}, DamagedExport{"empty", ""},
         DamagedExport{"truncated", std::string(GOOD).substr(0, 60)},
-        DamagedExport{"random_bytes", noise(400)}, DamagedExport{"top_level_list", "[]"},
-        DamagedExport{"no_armatures", R"({"armature": []})"},
+        DamagedExport{"random_bytes", test_common::noiseBytes(400, 88172645u)},
+        DamagedExport{"top_level_list", "[]"}, DamagedExport{"no_armatures", R"({"armature": []})"},
         DamagedExport{"armatures_empty", R"({"armatures": []})"},
         DamagedExport{"armatures_not_a_list", R"({"armatures": {"name": "Loading"}})"},
         DamagedExport{"armature_not_an_object", withSoundNeighbour("3")},
@@ -126,6 +117,22 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedExport{"size_absurd", withSoundNeighbour(R"({"name": "Bad", "size": [1e9, 5],
                       "movements": [{"name": "a", "duration": 1}]})")},
         DamagedExport{"size_of_texts", withSoundNeighbour(R"({"name": "Bad", "size": ["1", "2"],
+                      "movements": [{"name": "a", "duration": 1}]})")},
+        DamagedExport{
+            "picture_rect_outside_the_box",
+            withSoundNeighbour(R"({"name": "Bad", "size": [100, 100], "pictureRect": [50, 50, 60, 10],
+                      "movements": [{"name": "a", "duration": 1}]})")},
+        DamagedExport{"picture_rect_without_width",
+                      withSoundNeighbour(R"({"name": "Bad", "size": [100, 100], "pictureRect": [0, 0, 0, 10],
+                      "movements": [{"name": "a", "duration": 1}]})")},
+        DamagedExport{"picture_rect_of_three",
+                      withSoundNeighbour(R"({"name": "Bad", "size": [100, 100], "pictureRect": [0, 0, 10],
+                      "movements": [{"name": "a", "duration": 1}]})")},
+        DamagedExport{"background_beyond_255",
+                      withSoundNeighbour(R"({"name": "Bad", "backgroundColour": [0, 300, 0],
+                      "movements": [{"name": "a", "duration": 1}]})")},
+        DamagedExport{"background_of_texts",
+                      withSoundNeighbour(R"({"name": "Bad", "backgroundColour": "black",
                       "movements": [{"name": "a", "duration": 1}]})")},
         DamagedExport{"movements_missing", withSoundNeighbour(R"({"name": "Bad"})")},
         DamagedExport{"movements_empty", withSoundNeighbour(R"({"name": "Bad", "movements": []})")},

@@ -74,6 +74,34 @@ TEST_F(ArmatureNodeTest, ColourAndOpacityReachThePictureAndTheChildren) {
     EXPECT_EQ(lastQuads()[0].color, engine::Color3B(0, 0, 0));
 }
 
+// A screen-sized armature (a loading screen) fills its box with its colour
+// and draws its pictures at their own rectangle inside it, both under the
+// armature's colour and opacity.
+TEST_F(ArmatureNodeTest, APictureRectangleAndABackgroundColourFillTheBoxInLayers) {
+    registerExport("Screen.ExportJson", R"({"armatures": [{"name": "Screen", "size": [640, 1136],
+        "pictureRect": [220, 468, 200, 200], "backgroundColour": [40, 30, 60],
+        "movements": [{"name": "0", "duration": 20, "frames": ["arrow_01.png"]}]}]})");
+    Armature* screen = Armature::create("Screen");
+    screen->setAnchorPoint(engine::Vec2(0.5f, 1));
+    screen->setPosition(320, 1136);
+    scene->addChild(screen);
+    screen->setOpacity(200);
+    screen->setColor(engine::Color3B(255, 0, 255));
+    runFrames(1);
+    ASSERT_EQ(lastQuads().size(), 2u);
+    const engine::Quad& fill = lastQuads()[0];
+    EXPECT_TRUE(fill.image.empty());
+    EXPECT_EQ(fill.corners[0], engine::Vec2(0, 0));
+    EXPECT_EQ(fill.corners[2], engine::Vec2(640, 1136));
+    EXPECT_EQ(fill.color, engine::Color3B(40, 0, 60));
+    EXPECT_EQ(fill.opacity, 200);
+    const engine::Quad& picture = lastQuads()[1];
+    EXPECT_EQ(picture.image, "arrow_01.png");
+    EXPECT_EQ(picture.corners[0], engine::Vec2(220, 468));
+    EXPECT_EQ(picture.corners[2], engine::Vec2(420, 668));
+    EXPECT_EQ(picture.opacity, 200);
+}
+
 TEST_F(ArmatureNodeTest, AnUnknownNameGivesAnEmptyArmatureThatIgnoresPlays) {
     armature_test::LogCapture log;
     Armature* ghost = Armature::create("Nobody");

@@ -1,17 +1,19 @@
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
+#include "BrokenUtf8.h"
+#include "DrawnQuads.h"
 #include "RenderTestSupport.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/render/BitmapFontCache.h"
 #include "engine/render/Label.h"
 #include "engine/render/TextureCache.h"
-#include "engine/scene/NullRenderer.h"
 
 namespace {
 
 using render_test::LogCapture;
 using render_test::ScratchFolder;
+using test_common::drawn;
 
 // Advances: blank 4, A 10, B 8, ? 6, é 9, プ 12; A followed by B kerns by -2.
 const char* const TINY_FONT =
@@ -43,14 +45,6 @@ protected:
     }
 
     engine::Label* label(const std::string& text) { return engine::Label::createWithBMFont(font_, text); }
-
-    static std::vector<engine::Quad> drawn(engine::Node* node) {
-        engine::NullRenderer renderer;
-        renderer.beginFrame(engine::Size(640, 1136));
-        node->visit(renderer, engine::AffineTransform::identity());
-        renderer.endFrame();
-        return renderer.getLastFrameQuads();
-    }
 
     ScratchFolder folder_;
     std::string font_;
@@ -130,6 +124,15 @@ TEST_F(LabelTest, OneGlyphPerUtf16UnitAndNoneForALineBreak) {
     // é 9 + blank 4 + B 8 + '?' for the emoji 6 + its second unit 0 + プ 12.
     EXPECT_EQ(text->getContentSize(), engine::Size(39, 24));
     EXPECT_EQ(text->getLetter(3)->getContentSize(), engine::Size(0, 0));
+}
+
+// A broken sequence takes one letter for each of its maximal subparts, as
+// many as the host is sent replacement characters for the same text.
+TEST_F(LabelTest, BrokenSequencesTakeOneLetterPerMaximalSubpart) {
+    for (const test_common::BrokenUtf8Case& c : test_common::brokenUtf8Cases()) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(label(c.bytes)->getStringLength(), static_cast<int>(c.units.size()));
+    }
 }
 
 TEST_F(LabelTest, UnknownLettersDrawTheQuestionMarkWithOneLogLinePerText) {

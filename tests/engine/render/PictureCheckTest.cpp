@@ -15,26 +15,9 @@ namespace {
 
 using crafted_pictures::Bytes;
 using crafted_pictures::encode;
+using crafted_pictures::jpegClaiming;
 using crafted_pictures::pngClaiming;
 using engine::PictureCheck;
-
-// The same for a JPEG's frame header.
-Bytes jpegClaiming(uint16_t width, uint16_t height) {
-    Bytes jpeg = encode(8, 8, true);
-    for (size_t at = 2; at + 9 < jpeg.size();) {
-        const uint8_t marker = jpeg[at + 1];
-        const size_t length = (size_t{jpeg[at + 2]} << 8) | jpeg[at + 3];
-        if (marker == 0xc0 || marker == 0xc2) {
-            jpeg[at + 5] = static_cast<uint8_t>(height >> 8);
-            jpeg[at + 6] = static_cast<uint8_t>(height);
-            jpeg[at + 7] = static_cast<uint8_t>(width >> 8);
-            jpeg[at + 8] = static_cast<uint8_t>(width);
-            break;
-        }
-        at += 2 + length;
-    }
-    return jpeg;
-}
 
 // Offsets of every PNG chunk's length field.
 std::vector<size_t> chunkLengthOffsets(const Bytes& png) {

@@ -3,17 +3,18 @@
 
 #include <cmath>
 
+#include "DrawnQuads.h"
 #include "RenderTestSupport.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
-#include "engine/scene/NullRenderer.h"
 
 namespace {
 
 using render_test::LogCapture;
 using render_test::ScratchFolder;
+using test_common::drawn;
 
 class SpriteTest : public ::testing::Test {
 protected:
@@ -32,14 +33,6 @@ protected:
     void TearDown() override {
         engine::SpriteFrameCache::getInstance().removeSpriteFrames();
         engine::TextureCache::getInstance().removeAllTextures();
-    }
-
-    static std::vector<engine::Quad> drawn(engine::Node* node) {
-        engine::NullRenderer renderer;
-        renderer.beginFrame(engine::Size(640, 1136));
-        node->visit(renderer, engine::AffineTransform::identity());
-        renderer.endFrame();
-        return renderer.getLastFrameQuads();
     }
 
     ScratchFolder folder_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
+#include "CraftedPictures.h"
 #include "RenderTestSupport.h"
 #include "engine/render/TextureCache.h"
 
@@ -86,6 +87,19 @@ TEST_F(TextureCacheTest, UnreadablePicturesArePlaceholders) {
             engine::TextureCache::getInstance().addImage(folder_.write(c.name, c.bytes));
         EXPECT_TRUE(texture->isPlaceholder());
         EXPECT_EQ(texture->getContentSize(), engine::TextureCache::PLACEHOLDER_SIZE);
+        EXPECT_EQ(log.count(), 1u);
+    }
+}
+
+// Header fields the structure check leaves to the decoder: every value it
+// cannot read gives a placeholder with one log line, as a damaged structure does.
+TEST_F(TextureCacheTest, HeadersTheDecoderRefusesArePlaceholders) {
+    for (const crafted_pictures::NamedPicture& c : crafted_pictures::refusedHeaders()) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        engine::Texture2D* texture = engine::TextureCache::getInstance().addImage(
+            folder_.write(c.name, std::string(c.bytes.begin(), c.bytes.end())));
+        EXPECT_TRUE(texture->isPlaceholder());
         EXPECT_EQ(log.count(), 1u);
     }
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "NoiseBytes.h"
 #include "UiTestSupport.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Layout.h"
@@ -25,18 +26,6 @@ std::string nested(int depth) {
     for (int i = 0; i < depth; ++i)
         text += "]}";
     return text;
-}
-
-std::string noise(size_t size) {
-    std::string bytes(size, '\0');
-    uint32_t state = 2463534242u;
-    for (char& byte : bytes) {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        byte = static_cast<char>(state & 0xFF);
-    }
-    return bytes;
 }
 
 // Files that cannot be used at all: an empty full-window panel and one line naming the file.
@@ -89,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         UnusableFile{"missing", "", false}, UnusableFile{"empty", ""}, UnusableFile{"blank", "  \n\t "},
         UnusableFile{"truncated", R"({"type": "Layout", "children": [{"type": "Button", "name": "btnCl)"},
-        UnusableFile{"random_bytes", noise(512)}, UnusableFile{"trailing_garbage", R"({"type": "Layout"} })"},
+        UnusableFile{"random_bytes", test_common::noiseBytes(512)},
+        UnusableFile{"trailing_garbage", R"({"type": "Layout"} })"},
         UnusableFile{"root_is_a_list", R"([{"type": "Layout"}])"}, UnusableFile{"root_is_a_number", "42"},
         UnusableFile{"root_without_type", R"({"name": "root"})"},
         UnusableFile{"root_of_unknown_type", R"({"type": "Slider", "name": "root"})"},

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "CraftedPictures.h"
 #include "LogCapture.h"
@@ -56,6 +57,15 @@ protected:
     void write(const std::string& name, const Bytes& bytes) {
         folder_.write(name, std::string(bytes.begin(), bytes.end()));
     }
+    // The log lines of asking the store twice for a picture it must refuse.
+    std::vector<std::string> refusedTwice(engine::SdlTextureStore& store, const std::string& name,
+                                          const Bytes& bytes) {
+        write(name, bytes);
+        test_common::LogCapture log;
+        EXPECT_EQ(store.get(name), nullptr);
+        EXPECT_EQ(store.get(name), nullptr);
+        return log.lines();
+    }
 
     test_common::ScratchFolder folder_;
     SDL_Surface* surface_ = nullptr;
@@ -78,15 +88,22 @@ TEST_F(DamagedPicture, IsRefusedBeforeDecodingOnceAndASoundOneStillDecodes) {
     engine::SdlTextureStore store(renderer_);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        write(c.name, c.bytes);
-        test_common::LogCapture log;
-        EXPECT_EQ(store.get(c.name), nullptr);
-        EXPECT_EQ(store.get(c.name), nullptr);
-        ASSERT_EQ(log.lines().size(), 1u);
-        EXPECT_NE(log.lines()[0].find(c.reason), std::string::npos) << log.lines()[0];
+        const std::vector<std::string> lines = refusedTwice(store, c.name, c.bytes);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(c.reason), std::string::npos) << lines[0];
     }
     write("sound.png", crafted_pictures::encode(16, 16, false));
     EXPECT_NE(store.get("sound.png"), nullptr);
+}
+
+// A header value that the desktop's decoder refuses gives a placeholder, said
+// once, as the headless picture cache does for the same bytes.
+TEST_F(DamagedPicture, AHeaderTheDecoderRefusesIsAPlaceholderSaidOnce) {
+    engine::SdlTextureStore store(renderer_);
+    for (const crafted_pictures::NamedPicture& c : crafted_pictures::refusedHeaders()) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(refusedTwice(store, c.name, c.bytes).size(), 1u);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "GameHarness.h"
 #include "app/LoadingScene.h"
@@ -10,6 +12,7 @@
 #include "engine/armature/Armature.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/NullRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/UserDefault.h"
 
@@ -95,4 +98,35 @@ TEST(BootSequence, ReturningPlayerGoesHomeWithTheHeaderTicking) {
     EXPECT_GT(count, 0) << "the tick runs from the fade's start";
     game.advance(1.0);
     EXPECT_NEAR(std::stod(game.store().getStringForKey("current_count", "0")) - count, 100, 5 + 1e-6);
+}
+
+// The loading animation covers the screen as the splash did: its colour over
+// the whole window and the spinner in the middle, at either frame size.
+TEST(BootSequence, LoadingFillsTheScreenAndSpinsInItsMiddle) {
+    for (const engine::Size frame : {engine::Size(640, 1136), engine::Size(320, 568)}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(frame.width)) + "x" +
+                     std::to_string(static_cast<int>(frame.height)));
+        GameHarness::Setup setup;
+        setup.frame = frame;
+        GameHarness game(setup);
+        game.launch();
+        game.advance(2.5);
+        ASSERT_NE(dynamic_cast<LoadingScene*>(runningLayer()), nullptr);
+        const std::vector<engine::Quad>& quads =
+            engine::Director::getInstance()->getNullRenderer()->getLastFrameQuads();
+        auto spinner = std::find_if(quads.begin(), quads.end(),
+                                    [](const engine::Quad& q) { return q.image.rfind("loading_", 0) == 0; });
+        ASSERT_NE(spinner, quads.end());
+        const engine::Vec2 middle = (spinner->corners[0] + spinner->corners[2]) * 0.5f;
+        EXPECT_NEAR(middle.x, 320, 1);
+        EXPECT_NEAR(middle.y, 568, 1) << "the middle of the 1136 high screen";
+        EXPECT_NEAR(spinner->corners[2].x - spinner->corners[0].x, 200, 1) << "drawn at its own size";
+        auto fill = std::find_if(quads.begin(), spinner, [](const engine::Quad& q) {
+            return q.image.empty() && q.corners[0] == engine::Vec2(0, 0) &&
+                   q.corners[2] == engine::Vec2(640, 1136);
+        });
+        ASSERT_NE(fill, spinner) << "a fill of the whole screen under the spinner";
+        EXPECT_NE(fill->color, engine::Color3B::BLACK)
+            << "the scene's own backdrop, not the bare clear colour";
+    }
 }

@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Prices, MemberPriceTest,
                          ::testing::Values(PriceCase{1, 1, {11, 13, 15, 17, 20}, "Price: 23 claps"},
                                            PriceCase{2, 1, {138, 158, 182, 209, 241}, "Price: 277 claps"},
                                            PriceCase{
-                                               3, 5, {3017, 3469, 3990, 4588, 5276}, "Price: 6,068  claps"}));
+                                               3, 5, {3017, 3469, 3990, 4588, 5276}, "Price: 6,068 claps"}));
 
 TEST_F(ClassesTest, ReleasedClassDialogShowsItsNamePlateAndMembers) {
     setMembers(4, 12);

@@ -2,7 +2,10 @@
 
 #include "ClassesFixture.h"
 #include "engine/armature/Armature.h"
+#include "engine/render/DrawnBox.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "story/StoryPlayer.h"
 
 // The player's path: the level-up button of line 1, then the release button.
@@ -208,4 +211,34 @@ TEST_F(ClassesTest, ReleaseRemovesTheTutorialArrow) {
     openDialog(1);
     ASSERT_TRUE(game.tap("btnRelease"));
     EXPECT_EQ(home->square->getChildByTag(TAG_ARROW), nullptr);
+}
+
+// A troupe that has not joined keeps its name to itself, but the dialog
+// still shows a plate where the name goes: the price stands right under it
+// and starts at its left edge, not under a gap as tall as the plate and the
+// member count together.
+TEST_F(ClassesTest, AnUnreleasedClassShowsAnUnknownNamePlateRightAboveItsPrice) {
+    enterHome();
+    openDialog(1);
+    engine::Node* holder = engine::ui::Helper::seekWidgetByName(panel(), "imgLabel");
+    ASSERT_NE(holder, nullptr);
+    ASSERT_EQ(holder->getChildrenCount(), 1u);
+    auto* plate = dynamic_cast<engine::ui::ImageView*>(holder->getChildren()[0]);
+    ASSERT_NE(plate, nullptr);
+    EXPECT_FALSE(plate->getImageName().empty()) << "the plate shows a picture";
+    const engine::Rect plateBox = engine::drawnBox(*plate);
+    const engine::Rect priceBox = engine::drawnBox(*panelLabel(TAG_PRICE_LABEL));
+    ASSERT_GT(plateBox.size.height, 0);
+    EXPECT_GE(plateBox.getMinY(), priceBox.getMaxY()) << "the plate stays off the price";
+    EXPECT_LE(plateBox.getMinY() - priceBox.getMaxY(), 20) << "and right above it";
+    EXPECT_NEAR(plateBox.getMinX(), priceBox.getMinX(), 5) << "the price starts under the plate";
+
+    // Released, the class's own plate takes the unknown one's place.
+    setMembers(1, 1);
+    openDialog(1);
+    holder = engine::ui::Helper::seekWidgetByName(panel(), "imgLabel");
+    ASSERT_EQ(holder->getChildrenCount(), 1u);
+    auto* name = dynamic_cast<engine::Sprite*>(holder->getChildren()[0]);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getSpriteFrameName(), "name_chara_1.png");
 }

@@ -140,7 +140,7 @@ TEST_F(ClassSceneTest, ABuyableLampShowsItsPriceAndBothWaysToPay) {
     setGameMoney(50);
     ClassScene* scene = enterClassScene();
     game.tap("lampGrid/btnItem02");
-    EXPECT_EQ(labelText(dialogPanelChild(scene, TAG_PRICE_LABEL)), "Price: 8,000  claps");
+    EXPECT_EQ(labelText(dialogPanelChild(scene, TAG_PRICE_LABEL)), "Price: 8,000 claps");
     EXPECT_EQ(dialogPanelChild(scene, TAG_TEXT_LABEL), nullptr);
     EXPECT_TRUE(isBlack(dialogPanelChild(scene, TAG_DIALOG_PICTURE)));
     EXPECT_TRUE(dialogChild(scene, "btnUse")->isVisible());

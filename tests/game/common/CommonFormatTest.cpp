@@ -24,6 +24,11 @@ TEST(NumberFormat, GroupsDigitsAndPutsABlankBeforeTheUnitFromOneThousand) {
         {0, "", "0"},
         {1234567, "", "1,234,567 "},
         {INT64_MAX, "", "9,223,372,036,854,775,807 "},
+        // The settings table's units bring their own blank: one blank in
+        // either form, never two.
+        {999, " claps", "999 claps"},
+        {1000, " claps", "1,000 claps"},
+        {123456, " claps", "123,456 claps"},
     };
     // The header writes each text over the last one: nothing of a longer
     // earlier text may remain.
@@ -52,6 +57,8 @@ TEST(NumberFormat, DoubleKeepsOneDecimalAndCarriesTheRounding) {
     for (const Case& c : cases) {
         EXPECT_EQ(Common::numberFormatDouble(c.x, "x"), c.text) << static_cast<double>(c.x);
     }
+    EXPECT_EQ(Common::numberFormatDouble(1234.56L, " /sec"), "1,234.6 /sec") << "one blank, never two";
+    EXPECT_EQ(Common::numberFormatDouble(12.34L, " /sec"), "12.3 /sec");
 }
 
 // A rate from a damaged table or save that is not a finite number shows as

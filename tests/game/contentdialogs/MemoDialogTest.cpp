@@ -81,8 +81,8 @@ TEST_P(MemoPriceTest, ThePriceLineGroupsTheDigitsAndPlacesTheUnit) {
 
 INSTANTIATE_TEST_SUITE_P(Prices, MemoPriceTest,
                          ::testing::Values(PriceCase{1, "Read page 2 for\n200 claps"},
-                                           PriceCase{2, "Read page 2 for\n2,500  claps"},
-                                           PriceCase{10, "Read page 2 for\n1,800,000,000,000  claps"}));
+                                           PriceCase{2, "Read page 2 for\n2,500 claps"},
+                                           PriceCase{10, "Read page 2 for\n1,800,000,000,000 claps"}));
 
 TEST_F(MemoDialogTest, BuyingWithExactlyThePriceUnlocksPageTwoInPlace) {
     setCount("2500");

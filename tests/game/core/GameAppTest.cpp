@@ -260,11 +260,11 @@ TEST_F(GameAppTest, ForegroundMarksTheReturnOnlyAfterTheTutorial) {
 
 TEST_F(GameAppTest, CalendarOfTheGame) {
     // 2023-12-31 15:30 UTC is 1 January 2024, 00:30 at UTC+9.
-    EXPECT_EQ(app.getDateFormatString(1704036600), "Jan. 01,\n12:30 a.p.");
+    EXPECT_EQ(app.getDateFormatString(1704036600), "Jan. 01,\n12:30 a.m.");
     // 2024-02-29 04:05 UTC is 13:05 at UTC+9 on the leap day.
     EXPECT_EQ(app.getDateFormatString(1709179500), "Feb. 29,\n1:05 p.m.");
     // 2040-07-04 02:59 UTC (past 2038) is 11:59 at UTC+9.
-    EXPECT_EQ(app.getDateFormatString(2224983540), "July 04,\n11:59 a.p.");
+    EXPECT_EQ(app.getDateFormatString(2224983540), "July 04,\n11:59 a.m.");
 
     struct LeapCase {
         int year;

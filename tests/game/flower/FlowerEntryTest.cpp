@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "FlowerFixture.h"
+#include "story/StoryPlayer.h"
 
 namespace {
 
@@ -77,4 +78,30 @@ TEST_F(FlowerTest, TheHelpDialogHasNoHeadingAndComesOnce) {
 
     flower = enterFlower();
     EXPECT_EQ(flower->getChildByName("dialogFlowerHelp"), nullptr);
+}
+
+// The first visit's story is told over the flower itself, by a cast member on
+// the stage, and teaches the one thing the flower needs: guests swiped up.
+TEST_F(FlowerTest, TheFlowerTutorialStoryTalksOverTheFlowerAndTellsTheSwipe) {
+    setBool("flower_tutorial_end", false);
+    FlowerScene* flower = enterFlower();
+    ASSERT_EQ(scenariosStarted(ScenarioId::FlowerTutorial), 1);
+    bool toldTheSwipe = false;
+    for (int line = 1; flower->getChildByTag(TAG_STORY_LAYER) != nullptr && line <= 10; ++line) {
+        SCOPED_TRACE("line " + std::to_string(line));
+        game.advance(6);  // typed out, and any stage effect over
+        engine::Node* stage = flower->storyPlayer().storyLayer;
+        EXPECT_EQ(stage->getChildByTag(TAG_COVER), nullptr) << "nothing blacks the stage out";
+        EXPECT_TRUE(stage->getChildByTag(TAG_LEFT_CHARACTER) != nullptr ||
+                    stage->getChildByTag(TAG_RIGHT_CHARACTER) != nullptr)
+            << "someone on the stage says the line";
+        const std::string& text = flower->storyPlayer().lineText;
+        toldTheSwipe =
+            toldTheSwipe || (text.find("wipe") != std::string::npos && text.find(" up") != std::string::npos);
+        if (flower->storyPlayer().scenarioFinished) {
+            break;
+        }
+        ASSERT_TRUE(game.tap("btnTap"));
+    }
+    EXPECT_TRUE(toldTheSwipe) << "a line says that guests are swiped up to the flower";
 }

@@ -40,7 +40,7 @@ TEST_F(GuestTest, AGuestArrivesOnThe101stStepAndLeavesOnThe61stAwayFromHome) {
     EXPECT_EQ(savedInt("guest_schedule_sec"), 100);
     EXPECT_EQ(savedInt("raid_count"), 0) << "the first visit is record 0";
     EXPECT_EQ(savedInt(classKey(0).c_str()), 1);
-    EXPECT_EQ(store().getStringForKey(SavedKeys::guestDatetime(0).c_str()), "Dec. 31,\n9:07 a.p.")
+    EXPECT_EQ(store().getStringForKey(SavedKeys::guestDatetime(0).c_str()), "Dec. 31,\n9:07 a.m.")
         << "the device's local time, five hours behind UTC";
     EXPECT_TRUE(savedBool("tab_batch_home"));
     EXPECT_EQ(shop->homeTabButton->getChildrenCount(), 1u);

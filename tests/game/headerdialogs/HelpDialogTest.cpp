@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "HeaderDialogFixture.h"
 #include "core/IndexedName.h"
@@ -79,3 +80,74 @@ TEST_F(HelpDialogTest, ReopeningAfterClosingOnPageThreeShowsPageOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// The box a node covers on the screen.
+engine::Rect screenBox(const engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    const engine::Vec2 low = node->convertToWorldSpace(engine::Vec2(0, 0));
+    const engine::Vec2 high = node->convertToWorldSpace(engine::Vec2(size.width, size.height));
+    return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+// The pictures of a dialog's pages: the help's "img01" to "img04", the
+// pictures the memo puts on its two pages.
+std::vector<engine::Node*> pagePictures(engine::Node* panel) {
+    std::vector<engine::Node*> pictures;
+    for (int page = 1; page <= 4; ++page) {
+        if (engine::Node* picture = engine::ui::Helper::seekWidgetByName(panel, indexedName("img%02d", page)))
+            pictures.push_back(picture);
+    }
+    for (const char* page : {"layoutPage01", "layoutPage02"}) {
+        if (engine::Node* holder = engine::ui::Helper::seekWidgetByName(panel, page)) {
+            for (engine::Node* child : holder->getChildren()) {
+                if (child->getDescriptionType() == "Sprite")
+                    pictures.push_back(child);
+            }
+        }
+    }
+    return pictures;
+}
+
+}  // namespace
+
+// The memo and help dialogs share their paging arrows: each stands inside its
+// dialog's frame, the two as far from either side, never across the edge.
+TEST_F(HeaderDialogTest, PagingArrowsStandInsideTheirFrameOnBothSides) {
+    Common* layer = enter(SceneId::Home);
+    struct Dialog {
+        const char* prefix;
+        void (*open)(Common*);
+    };
+    const Dialog dialogs[] = {{"help", [](Common* l) { l->createHelpDialog(); }},
+                              {"memo", [](Common* l) { l->createMemoDialog(1); }}};
+    for (const Dialog& d : dialogs) {
+        SCOPED_TRACE(d.prefix);
+        while (engine::Node* old = layer->getChildByTag(TAG_DIALOG)) {
+            layer->removeChild(old, true);
+        }
+        d.open(layer);
+        game.advance(1.0);
+        engine::Node* root = layer->getChildByTag(TAG_DIALOG);
+        ASSERT_NE(root, nullptr);
+        engine::Node* panel = widget(root, "imgDialog");
+        engine::Node* left = panel->getChildByName(std::string(d.prefix) + "LeftArrow");
+        engine::Node* right = panel->getChildByName(std::string(d.prefix) + "RightArrow");
+        ASSERT_TRUE(panel && left && right);
+        const engine::Rect frame = screenBox(panel);
+        const engine::Rect l = screenBox(left);
+        const engine::Rect r = screenBox(right);
+        EXPECT_GE(l.getMinX(), frame.getMinX()) << "the left arrow crosses the frame's edge";
+        EXPECT_LE(r.getMaxX(), frame.getMaxX()) << "the right arrow crosses the frame's edge";
+        EXPECT_NEAR(l.getMinX() - frame.getMinX(), frame.getMaxX() - r.getMaxX(), 1)
+            << "as far from either side";
+        EXPECT_FLOAT_EQ(l.getMidY(), r.getMidY());
+        // Nor do they lie over the page they turn.
+        for (engine::Node* page : pagePictures(panel)) {
+            const engine::Rect p = screenBox(page);
+            EXPECT_LE(l.getMaxX(), p.getMinX()) << "the left arrow covers a page";
+            EXPECT_GE(r.getMinX(), p.getMaxX()) << "the right arrow covers a page";
+        }
+    }
+}

@@ -7,29 +7,20 @@
 
 #include "GameHarness.h"
 #include "core/GameManager.h"
+#include "engine/base/Utf8.h"
 #include "engine/base/Value.h"
 #include "engine/render/BitmapFont.h"
 #include "engine/render/BitmapFontCache.h"
 
 namespace {
 
-// The code points of a UTF-8 text; a broken sequence gives U+FFFD.
+// The code points of a UTF-8 text, read as labels read it: a broken sequence
+// gives U+FFFD.
 std::u32string codePoints(const std::string& text) {
     std::u32string out;
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const size_t extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 4;
-        if (extra == 4 || i + extra >= text.size() + (extra == 0 ? 1 : 0)) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        char32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
-        for (size_t k = 1; k <= extra; ++k)
-            code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        out.push_back(code);
-        i += extra + 1;
+    size_t at = 0;
+    while (at < text.size()) {
+        out.push_back(engine::decodeUtf8(text, at));
     }
     return out;
 }

@@ -35,7 +35,7 @@ TEST_F(GameAppDatesTest, DateTextIsOnTheGameCalendar) {
         EXPECT_EQ(app.getDateFormatString(c.epoch), visitDateText(c.month, c.day, c.hour, c.minute))
             << c.epoch;
     }
-    EXPECT_EQ(app.getDateFormatString(1798731000), "Jan. 01,\n12:30 a.p.");
+    EXPECT_EQ(app.getDateFormatString(1798731000), "Jan. 01,\n12:30 a.m.");
 }
 
 TEST_F(GameAppDatesTest, LeapYearsFollowTheGregorianRule) {

@@ -43,6 +43,7 @@ protected:
     void setSimulation(float prepareSeconds, float videoSeconds, bool fail = false, bool available = true) {
         ADFMovieReward::Simulation simulation;
         simulation.prepareSeconds = prepareSeconds;
+        simulation.openSeconds = OPEN_SECONDS;
         simulation.videoSeconds = videoSeconds;
         simulation.failPlayback = fail;
         simulation.videosAvailable = available;
@@ -50,6 +51,7 @@ protected:
     }
 
     static constexpr const char* APP = MOVIE_REWARD_APP_ID;
+    static constexpr float OPEN_SECONDS = 0.25f;
     RecordingDelegate delegate_;
 };
 
@@ -78,6 +80,11 @@ TEST_F(MovieRewardKitTest, PlaybackCallsTheDelegateInOrderAndPreparesTheNextVide
         ADFMovieReward::play(APP);
         EXPECT_TRUE(ADFMovieReward::isPlaying());
         EXPECT_FALSE(ADFMovieReward::isPrepared(APP));
+        EXPECT_TRUE(delegate_.calls.empty()) << "the start comes once the player is open, not inside play";
+        ADFMovieReward::advance(OPEN_SECONDS - 0.05f);
+        EXPECT_TRUE(delegate_.calls.empty());
+        ADFMovieReward::advance(0.05f);
+        EXPECT_EQ(delegate_.calls, std::vector<std::string>{"startPlaying " + id});
         ADFMovieReward::advance(1.9f);
         EXPECT_EQ(delegate_.calls, std::vector<std::string>{"startPlaying " + id});
         ADFMovieReward::advance(0.1f);
@@ -112,7 +119,7 @@ TEST_F(MovieRewardKitTest, FramesMoveTheKitOnWhileTheDirectorIsPaused) {
     ASSERT_TRUE(ADFMovieReward::isPrepared(APP));
     director->pause();
     ADFMovieReward::play(APP);
-    const int framesOfVideo = static_cast<int>(0.5f / interval) + 2;
+    const int framesOfVideo = static_cast<int>((OPEN_SECONDS + 0.5f) / interval) + 2;
     for (int frame = 0; frame < framesOfVideo; ++frame) {
         engine::MainQueue::drain();
     }

@@ -1,5 +1,6 @@
-// A reward video of the kit in the running game: the game is paused while it
-// plays, and its close ends in "movie_show" 0.3 s later, failed or not.
+// A reward video of the kit in the running game: the game is paused once its
+// player is open, and its close ends in "movie_show" 0.3 s later, failed or
+// not.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,10 @@ protected:
     void SetUp() override {
         ADFMovieReward::reset();
         ADFMovieReward::Simulation simulation;
-        simulation.prepareSeconds = 1.0f;
+        // Short enough for the whole video to end while the splash layer, the
+        // kit's delegate, still runs its 0.3 s delay.
+        simulation.prepareSeconds = 0.5f;
+        simulation.openSeconds = 0.3f;
         simulation.videoSeconds = 3.0f;
         simulation.failPlayback = GetParam();
         ADFMovieReward::setSimulation(simulation);
@@ -37,12 +41,14 @@ protected:
 };
 
 TEST_P(RewardVideoFlowTest, TheCloseOfAKitVideoPostsMovieShowAfterItsDelay) {
-    game_.advance(1.5);
+    game_.advance(0.6);
     ASSERT_TRUE(Ads::AdManager::canShowVideo());
     Ads::AdManager::showVideo();
     auto* director = engine::Director::getInstance();
+    EXPECT_FALSE(director->isPaused()) << "the game goes on while the kit opens its player";
+    game_.advance(0.35);
     EXPECT_TRUE(director->isPaused());
-    game_.advance(2.9);
+    game_.advance(2.85);
     EXPECT_TRUE(ADFMovieReward::isPlaying());
     EXPECT_TRUE(director->isPaused());
     game_.advance(0.15);  // the video ends: the game runs again, the delay starts

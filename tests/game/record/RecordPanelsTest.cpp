@@ -30,10 +30,9 @@ TEST_F(RecordPanelsTest, StatisticsShowTheSavedFiguresWithTheirUnits) {
     ASSERT_EQ(total, 1234567) << "no production yet, so the tick adds nothing";
 
     engine::Node* panel = record->statusPanel;
-    EXPECT_EQ(labelText(panel, 0), "1,234,567 " + settingString("common", "class_unit"));
+    EXPECT_EQ(labelText(panel, 0), "1,234,567 claps") << "one blank before the unit";
     EXPECT_EQ(labelText(panel, 1), claps("999")) << "below 1000 the unit follows directly";
-    EXPECT_EQ(labelText(panel, 2), "1,500 " + settingString("common", "class_unit"))
-        << "the fraction is dropped";
+    EXPECT_EQ(labelText(panel, 2), claps("1,500")) << "the fraction is dropped";
     EXPECT_EQ(labelText(panel, 3), times("12"));
     EXPECT_EQ(labelText(panel, 4), times("0")) << "no visit recorded";
     EXPECT_EQ(labelText(panel, 5), times("2"));
@@ -100,14 +99,14 @@ TEST_F(RecordPanelsTest, TheHighestCountFollowsItsNotificationOnly) {
     setText("highest_count", "4321");
     setText("total_count", "77");
     engine::NotificationCenter::getInstance()->postNotification("update_highest_status");
-    EXPECT_EQ(labelText(record->statusPanel, 1), "4,321 " + settingString("common", "class_unit"));
+    EXPECT_EQ(labelText(record->statusPanel, 1), claps("4,321"));
     EXPECT_EQ(labelText(record->statusPanel, 0), claps("0")) << "the total waits for its own notification";
 }
 
 TEST_F(RecordPanelsTest, ADamagedVisitIndexNeitherWrapsNorReadsPastTheDiary) {
     setInt("raid_count", INT_MAX);
     RecordScene* record = enterRecord();
-    EXPECT_EQ(labelText(record->statusPanel, 4), "2,147,483,648 " + settingString("common", "count_unit"));
+    EXPECT_EQ(labelText(record->statusPanel, 4), times("2,147,483,648"));
     EXPECT_EQ(labels(record->diaryPanel, RecordScene::TAG_TEXT_LABEL).size(), 4u);
 }
 

@@ -175,3 +175,21 @@ TEST_F(ScriptRunnerTest, AClockMovedPastTheCalendarIsABadScriptAtItsLine) {
         EXPECT_EQ(engine::Clock::now(), c.clockAfter);
     }
 }
+
+// The wheel's result is random from run to run; the account names the one
+// that was kept.
+TEST_F(ScriptRunnerTest, TheAccountNamesTheWheelsResultThatWasKept) {
+    ASSERT_EQ(run(std::string(HOME_WITH_CLASS_1) + "set release_roulette bool true\n"
+                                                   "set daily_free_roulette_date string 2026-12-31\n"
+                                                   "random 65 0\n"
+                                                   "tap btnHomeRoulette\n"
+                                                   "wait 0.5\n"
+                                                   "tap btnThrow\n"
+                                                   "wait 8.1\n"
+                                                   "tap dialogRouletteResult/imgDialog/btnClose\n"
+                                                   "expect roulette_mag 3\n"
+                                                   "wait 1\n"),
+              ScriptRunner::PASSED)
+        << failure;
+    EXPECT_THAT(account, testing::ContainsRegex("[0-9.]+  the wheel's result: x3, kept as a 90 s boost\n"));
+}

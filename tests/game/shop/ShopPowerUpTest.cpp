@@ -67,7 +67,7 @@ TEST_F(ShopTest, ShowsTheReleasePriceWithGroupsAndTheUnit) {
     ShopScene* shop = enterShop();
     shop->createPowerItemDialog(3);
     engine::ui::Widget* panel = dialogPanel(shop, TAG_DIALOG);
-    EXPECT_EQ(labelText(panel->getChildByTag(TAG_PRICE_LABEL)), "Price: 1,500,000  claps");
+    EXPECT_EQ(labelText(panel->getChildByTag(TAG_PRICE_LABEL)), "Price: 1,500,000 claps");
     EXPECT_TRUE(button(panel, "btnChange")->isVisible());
     EXPECT_EQ(panel->getChildByTag(TAG_DIALOG_PICTURE)->getColor(), engine::Color3B::BLACK);
 }
