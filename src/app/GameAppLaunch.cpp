@@ -2,6 +2,7 @@
 #include "app/SplashScene.h"
 #include "core/GameManager.h"
 #include "core/GameTypes.h"
+#include "core/SavedKeys.h"
 #include "core/Settings.h"
 #include "core/SettingsCheck.h"
 #include "engine/base/Clock.h"
@@ -35,7 +36,7 @@ bool GameApp::applicationDidFinishLaunching() {
 
     initGameData();
     engine::UserDefault* store = engine::UserDefault::getInstance();
-    if (store->getBoolForKey("tutorial_end", false)) {
+    if (store->getBoolForKey(SavedKeys::TUTORIAL_END, false)) {
         localNotificationCancel();
         setRaidData();
     }
@@ -60,7 +61,7 @@ bool GameApp::applicationDidFinishLaunching() {
     manager->sceneId = SceneId::Launch;
     director->runWithScene(SplashScene::createScene());
 
-    store->setBoolForKey("did_finish_launching", true);
+    store->setBoolForKey(SavedKeys::DID_FINISH_LAUNCHING, true);
     store->flush();
 
     Plexon::loadPlexon(loadPlexonCallBack);
@@ -70,10 +71,10 @@ bool GameApp::applicationDidFinishLaunching() {
 void GameApp::applicationWillEnterForeground() {
     engine::Director::getInstance()->startAnimation();
     engine::UserDefault* store = engine::UserDefault::getInstance();
-    if (!store->getBoolForKey("tutorial_end", false)) {
+    if (!store->getBoolForKey(SavedKeys::TUTORIAL_END, false)) {
         return;
     }
-    store->setBoolForKey("will_enter_foreground", true);
+    store->setBoolForKey(SavedKeys::WILL_ENTER_FOREGROUND, true);
     store->flush();
     localNotificationCancel();
     setRaidData();

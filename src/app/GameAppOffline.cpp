@@ -49,21 +49,21 @@ int clampToInt(int64_t value) {
 }
 
 void grantFlowerGuests(engine::UserDefault& store, int64_t away) {
-    const int waiting = store.getIntegerForKey("flower_guest_count", 0);
+    const int waiting = store.getIntegerForKey(SavedKeys::FLOWER_GUEST_COUNT, 0);
     if (waiting > MAX_FLOWER_GUESTS - 1) {
         return;
     }
     const float arrived = static_cast<float>(away) / SECONDS_PER_FLOWER_GUEST;
     const int64_t added = arrived >= MAX_FLOWER_GUESTS ? MAX_FLOWER_GUESTS : static_cast<int64_t>(arrived);
-    store.setIntegerForKey("flower_guest_count",
+    store.setIntegerForKey(SavedKeys::FLOWER_GUEST_COUNT,
                            static_cast<int>(std::min<int64_t>(waiting + added, MAX_FLOWER_GUESTS)));
 }
 
 // The production rate while away: the saved rate without the running boost
 // item (which does not count down while away). The wheel's factor stays in.
 double offlineRate(engine::UserDefault& store) {
-    double rate = readCountDouble(store, "fecundity");
-    const int boostKey = store.getIntegerForKey("is_boost_key", NO_BOOST_KEY);
+    double rate = readCountDouble(store, SavedKeys::FECUNDITY);
+    const int boostKey = store.getIntegerForKey(SavedKeys::IS_BOOST_KEY, NO_BOOST_KEY);
     if (boostKey != NO_BOOST_KEY) {
         const double magnitude =
             settingNumber({"item", "boost", boostKey, "effect_mag"}, 0, MAX_SETTING_FACTOR);
@@ -86,29 +86,30 @@ void grantProduction(engine::UserDefault& store, int64_t productionSeconds) {
     const double gain =
         static_cast<double>(productionSeconds) * (offlineRate(store) * OFFLINE_PRODUCTION_FACTOR);
 
-    const double total = addCounts(static_cast<double>(readCountInt64(store, "total_count")), gain);
-    store.setStringForKey("total_count", sixDecimalText(total));
+    const double total = addCounts(static_cast<double>(readCountInt64(store, SavedKeys::TOTAL_COUNT)), gain);
+    store.setStringForKey(SavedKeys::TOTAL_COUNT, sixDecimalText(total));
 
-    const double base = static_cast<double>(std::max<int64_t>(readCountInt64(store, "current_count"), 0));
+    const double base =
+        static_cast<double>(std::max<int64_t>(readCountInt64(store, SavedKeys::CURRENT_COUNT), 0));
     const double count = addCounts(base, gain);
-    store.setStringForKey("current_count", sixDecimalText(count > 0 ? count : base));
+    store.setStringForKey(SavedKeys::CURRENT_COUNT, sixDecimalText(count > 0 ? count : base));
     store.flush();
 }
 
 // The guest who was on the stage, or due, when the app went away.
 void advanceVisitingGuest(engine::UserDefault& store, int64_t awaySeconds) {
-    const bool visiting = store.getBoolForKey("guest_now", true);
-    const int goHome = store.getIntegerForKey("guest_gohome_sec", 0);
-    const int schedule = store.getIntegerForKey("guest_schedule_sec", 0);
+    const bool visiting = store.getBoolForKey(SavedKeys::GUEST_NOW, true);
+    const int goHome = store.getIntegerForKey(SavedKeys::GUEST_GOHOME_SEC, 0);
+    const int schedule = store.getIntegerForKey(SavedKeys::GUEST_SCHEDULE_SEC, 0);
     if (visiting && goHome <= awaySeconds) {
-        store.setIntegerForKey("guest_schedule_sec", GUEST_NEXT_ARRIVAL_SECONDS);
-        store.setBoolForKey("guest_now", false);
-        store.setBoolForKey("will_enter_hide_guest", true);
+        store.setIntegerForKey(SavedKeys::GUEST_SCHEDULE_SEC, GUEST_NEXT_ARRIVAL_SECONDS);
+        store.setBoolForKey(SavedKeys::GUEST_NOW, false);
+        store.setBoolForKey(SavedKeys::WILL_ENTER_HIDE_GUEST, true);
     } else if (visiting) {
-        store.setIntegerForKey("guest_gohome_sec", clampToInt(goHome - awaySeconds));
+        store.setIntegerForKey(SavedKeys::GUEST_GOHOME_SEC, clampToInt(goHome - awaySeconds));
     } else {
         // Below zero the next guest is due at once.
-        store.setIntegerForKey("guest_schedule_sec", clampToInt(schedule - awaySeconds));
+        store.setIntegerForKey(SavedKeys::GUEST_SCHEDULE_SEC, clampToInt(schedule - awaySeconds));
     }
     store.flush();
 }
@@ -135,12 +136,12 @@ void recordVisitsWhileAway(GameApp& app, engine::UserDefault& store, int64_t bac
         const float stayEnd = static_cast<float>(visit) + VISIT_STAY_SECONDS;
         if (visit <= away && static_cast<float>(away) <= stayEnd) {
             recordVisit(app, store, backgroundTime, visit);
-            store.setIntegerForKey("guest_gohome_sec", VISIT_STAY_SECONDS);
-            store.setIntegerForKey("guest_schedule_sec", GUEST_NEXT_ARRIVAL_SECONDS);
-            if (store.getBoolForKey("guest_now", false)) {
-                store.setBoolForKey("will_enter_hide_guest", true);
+            store.setIntegerForKey(SavedKeys::GUEST_GOHOME_SEC, VISIT_STAY_SECONDS);
+            store.setIntegerForKey(SavedKeys::GUEST_SCHEDULE_SEC, GUEST_NEXT_ARRIVAL_SECONDS);
+            if (store.getBoolForKey(SavedKeys::GUEST_NOW, false)) {
+                store.setBoolForKey(SavedKeys::WILL_ENTER_HIDE_GUEST, true);
             } else {
-                store.setBoolForKey("guest_now", true);
+                store.setBoolForKey(SavedKeys::GUEST_NOW, true);
             }
             store.flush();
             engine::logDebug("GameApp: planned visit %d (%d s) is still here", n, visit);
@@ -159,11 +160,11 @@ void recordVisitsWhileAway(GameApp& app, engine::UserDefault& store, int64_t bac
 void GameApp::applicationDidEnterBackground() {
     engine::Director::getInstance()->stopAnimation();
     engine::UserDefault* store = engine::UserDefault::getInstance();
-    store->setInteger64ForKey("background_time", engine::Clock::now());
+    store->setInteger64ForKey(SavedKeys::BACKGROUND_TIME, engine::Clock::now());
     store->setBoolForKey(OFFLINE_GRANTED_KEY, false);
     store->flush();
 
-    const bool noticeOn = store->getBoolForKey("notice_on", true);
+    const bool noticeOn = store->getBoolForKey(SavedKeys::NOTICE_ON, true);
     std::string noticeText;
     if (noticeOn) {
         noticeText = settingString("notice", "notice_text");
@@ -195,7 +196,7 @@ void GameApp::localNotificationCancel() {
 
 void GameApp::setRaidData() {
     engine::UserDefault* store = engine::UserDefault::getInstance();
-    const int64_t backgroundTime = store->getInteger64ForKey("background_time", 0);
+    const int64_t backgroundTime = store->getInteger64ForKey(SavedKeys::BACKGROUND_TIME, 0);
     if (backgroundTime <= 0) {
         engine::logDebug("GameApp: the app has never gone to the background; no time away to grant");
         return;

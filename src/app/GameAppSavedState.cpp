@@ -10,15 +10,15 @@
 
 void GameApp::initGameData() {
     engine::UserDefault* store = engine::UserDefault::getInstance();
-    store->setIntegerForKey("play_bgm_id", 0);
+    store->setIntegerForKey(SavedKeys::PLAY_BGM_ID, 0);
     // Epoch seconds need 64 bits to survive 2038; saves that hold a 32-bit
     // value read back the same.
-    if (store->getInteger64ForKey("game_start_time", 0) == 0) {
-        store->setInteger64ForKey("game_start_time", engine::Clock::now());
+    if (store->getInteger64ForKey(SavedKeys::GAME_START_TIME, 0) == 0) {
+        store->setInteger64ForKey(SavedKeys::GAME_START_TIME, engine::Clock::now());
     }
     store->flush();
 
-    const std::optional<bool> tutorialEnded = store->readBoolForKey("tutorial_end");
+    const std::optional<bool> tutorialEnded = store->readBoolForKey(SavedKeys::TUTORIAL_END);
     if (tutorialEnded.value_or(false)) {
         return;
     }
@@ -30,16 +30,16 @@ void GameApp::initGameData() {
     }
     // Nor may a flag that was written but cannot be read: it says nothing
     // about whether the tutorial ended, and the counts may be a player's.
-    if (!tutorialEnded && store->hasKey("tutorial_end")) {
+    if (!tutorialEnded && store->hasKey(SavedKeys::TUTORIAL_END)) {
         engine::logWarn("GameApp: \"tutorial_end\" cannot be read; the progress is not reset");
         return;
     }
-    store->setBoolForKey("show_opening_talk", false);
-    store->setStringForKey("current_count", "0");
-    store->setStringForKey("total_count", "0");
-    store->setStringForKey("fecundity", std::to_string(0.0));
-    store->setStringForKey("highest_count", "0");
-    store->setStringForKey("tap_count", "0");
+    store->setBoolForKey(SavedKeys::SHOW_OPENING_TALK, false);
+    store->setStringForKey(SavedKeys::CURRENT_COUNT, "0");
+    store->setStringForKey(SavedKeys::TOTAL_COUNT, "0");
+    store->setStringForKey(SavedKeys::FECUNDITY, std::to_string(0.0));
+    store->setStringForKey(SavedKeys::HIGHEST_COUNT, "0");
+    store->setStringForKey(SavedKeys::TAP_COUNT, "0");
     for (int n = 1; n <= CLASS_COUNT; ++n) {
         store->setBoolForKey(SavedKeys::classRelease(n).c_str(), false);
         store->setBoolForKey(SavedKeys::classPicture(n).c_str(), false);

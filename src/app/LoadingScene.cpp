@@ -1,6 +1,7 @@
 #include "app/LoadingScene.h"
 
 #include "core/GameManager.h"
+#include "core/SavedKeys.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
@@ -49,7 +50,7 @@ void LoadingScene::onEnterTransitionDidFinish() {
     }
 
     GameManager::getInstance()->sceneId = SceneId::Story;
-    const bool prologueSeen = keyValueStore->getBoolForKey("show_prologue", false);
+    const bool prologueSeen = keyValueStore->getBoolForKey(SavedKeys::SHOW_PROLOGUE, false);
     runAction(engine::Sequence::create(engine::DelayTime::create(SHOW_SECONDS),
                                        engine::CallFunc::create([prologueSeen] {
                                            if (!prologueSeen) {

@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/GameFont.h"
 #include "core/GameTypes.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
@@ -56,7 +57,6 @@ constexpr int Z_INTERSTITIAL_BACKGROUND = 999999;
 
 // The bitmap font is drawn at this size; labels scale by size / this.
 constexpr int BITMAP_FONT_SIZE = 70;
-constexpr const char* GAME_FONT = "fonts/zorval65.fnt";
 // A downloaded font pair in the writable folder replaces the game's font.
 constexpr const char* REPLACEMENT_FONT_FILE = "newest_font.fnt";
 constexpr const char* REPLACEMENT_FONT_PAGE = "newest_font.png";
@@ -119,8 +119,6 @@ constexpr const char* FLOWER_FLASH_NAME = "flowerFlash";
 constexpr float FLOWER_FLASH_IN_SECONDS = 0.5f;
 constexpr float FLOWER_FLASH_HOLD_SECONDS = 1.3f;
 constexpr float FLOWER_FLASH_OUT_SECONDS = 0.4f;
-// The flower's level-up effect, played at the flash's start and stopped at its end.
-constexpr int FLOWER_LEVEL_UP_SE = 27;
 constexpr const char* FLOWER_HELP_DIALOG_FILE = "layoutdata/DialogFlowerHelp.json";
 constexpr const char* FLOWER_BLOOM_DIALOG_FILE = "layoutdata/DialogFlowerBloom.json";
 // --- end of flower growth and flower dialogs

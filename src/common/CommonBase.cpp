@@ -8,6 +8,7 @@
 #include "core/BuildSettings.h"
 #include "core/GameManager.h"
 #include "core/IndexedName.h"
+#include "core/SavedKeys.h"
 #include "core/Sounds.h"
 #include "engine/base/Log.h"
 #include "engine/events/NotificationCenter.h"
@@ -40,11 +41,11 @@ Common::Common() {
     const int sceneId = GameManager::getInstance()->sceneId;
     if (isPlayScene(sceneId)) {
         createNaviBar();
-        if (keyValueStore->getIntegerForKey("is_boost_key", NO_BOOST_KEY) != NO_BOOST_KEY) {
+        if (keyValueStore->getIntegerForKey(SavedKeys::IS_BOOST_KEY, NO_BOOST_KEY) != NO_BOOST_KEY) {
             schedule([this](float dt) { boostItemTimeCount(dt); }, "boostItemTimeCount", 1.0f, REPEAT_FOREVER,
                      1.0f);
         }
-        if (keyValueStore->getBoolForKey("is_roulette_boost", false)) {
+        if (keyValueStore->getBoolForKey(SavedKeys::IS_ROULETTE_BOOST, false)) {
             schedule([this](float dt) { rouletteCountdown(dt); }, "rouletteCountdown", 1.0f, REPEAT_FOREVER,
                      0.1f);
         }
@@ -80,18 +81,18 @@ void Common::registerObservers() {
 
 void Common::startGuestTimers() {
     const GameManager* manager = GameManager::getInstance();
-    if (!keyValueStore->getBoolForKey("tutorial_end", false) || !isPlayScene(manager->sceneId) ||
+    if (!keyValueStore->getBoolForKey(SavedKeys::TUTORIAL_END, false) || !isPlayScene(manager->sceneId) ||
         manager->recollectionFinished || manager->epilogueFinished) {
         return;
     }
-    if (keyValueStore->getBoolForKey("guest_now", false)) {
+    if (keyValueStore->getBoolForKey(SavedKeys::GUEST_NOW, false)) {
         schedule([this](float dt) { guestGoHomeCountDown(dt); }, "guestGoHomeCountDown", 1.0f, REPEAT_FOREVER,
                  0.1f);
     } else {
         schedule([this](float dt) { guestCountDown(dt); }, "guestCountDown", 1.0f, REPEAT_FOREVER, 0.1f);
     }
-    if (keyValueStore->getIntegerForKey("flower_guest_count", 0) < MAX_FLOWER_GUESTS &&
-        keyValueStore->getIntegerForKey("flower_level", 1) < FLOWER_BLOOM_LEVEL) {
+    if (keyValueStore->getIntegerForKey(SavedKeys::FLOWER_GUEST_COUNT, 0) < MAX_FLOWER_GUESTS &&
+        keyValueStore->getIntegerForKey(SavedKeys::FLOWER_LEVEL, 1) < FLOWER_BLOOM_LEVEL) {
         schedule([this](float dt) { addGuestFlower(dt); }, "addGuestFlower", 5.0f, REPEAT_FOREVER, 5.0f);
     }
 }
@@ -180,7 +181,7 @@ void Common::animationInit() {
 }
 
 void Common::setBgm() {
-    const int playing = keyValueStore->getIntegerForKey("play_bgm_id", 0);
+    const int playing = keyValueStore->getIntegerForKey(SavedKeys::PLAY_BGM_ID, 0);
     switch (GameManager::getInstance()->sceneId) {
         case SceneId::Launch:
             return;
@@ -194,8 +195,8 @@ void Common::setBgm() {
         default:
             break;
     }
-    const bool rouletteBoost = keyValueStore->getBoolForKey("is_roulette_boost", false);
-    if (!keyValueStore->getBoolForKey("show_opening_talk", false)) {
+    const bool rouletteBoost = keyValueStore->getBoolForKey(SavedKeys::IS_ROULETTE_BOOST, false);
+    if (!keyValueStore->getBoolForKey(SavedKeys::SHOW_OPENING_TALK, false)) {
         Sounds::playBgm(2, true);
     } else if (rouletteBoost) {
         if (playing != 7)

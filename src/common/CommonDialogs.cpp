@@ -4,6 +4,8 @@
 
 #include "common/Common.h"
 #include "core/GameManager.h"
+#include "core/SavedKeys.h"
+#include "core/SoundEffects.h"
 #include "core/Sounds.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/FadeIn.h"
@@ -185,7 +187,7 @@ void Common::onTouchEnded(engine::Touch*, engine::Event*) {
     removeTouchEvent();
     modalOpen = false;
     hideDialog(modalDialog);
-    if (keyValueStore->getBoolForKey("tutorial_end", false)) {
+    if (keyValueStore->getBoolForKey(SavedKeys::TUTORIAL_END, false)) {
         if (pendingScenarioId != 0) {
             scenarioStart(pendingScenarioId);
             pendingScenarioId = 0;
@@ -233,7 +235,7 @@ void Common::createConfirmDialog(const std::string& text, const std::string& not
                 if (!isEnded(type)) {
                     return;
                 }
-                Sounds::playSE(21);
+                Sounds::playSE(SE_PRESS);
                 closeWith();
                 engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
                 center->postNotification(notificationName);
@@ -249,7 +251,7 @@ void Common::createConfirmDialog(const std::string& text, const std::string& not
                 if (!isEnded(type)) {
                     return;
                 }
-                Sounds::playSE(20);
+                Sounds::playSE(SE_CLOSE);
                 closeWith();
                 hideDialog(root);
             });

@@ -11,6 +11,7 @@
 #include "core/SavedKeys.h"
 #include "core/Settings.h"
 #include "core/SettingsLimits.h"
+#include "core/SoundEffects.h"
 #include "core/Sounds.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/MoveBy.h"
@@ -54,13 +55,14 @@ void Common::updateFecundity() {
                                 : 1;
         sum += ((members * fecundity) * doubling) * item;
     }
-    const int level = keyValueStore->getIntegerForKey("fecundity_level", 1);
+    const int level = keyValueStore->getIntegerForKey(SavedKeys::FECUNDITY_LEVEL, 1);
     const double bonus = settingNumber({"production", level, "bonus"}, 0, MAX_SETTING_FACTOR);
-    const int reincarnations = std::max(keyValueStore->getIntegerForKey("reincarnation", 0), 0);
+    const int reincarnations = std::max(keyValueStore->getIntegerForKey(SavedKeys::REINCARNATION, 0), 0);
     const double reincarnationFactor = 1 + reincarnations * static_cast<double>(REINCARNATION_BONUS);
-    const double boost = runningBoostFactor(keyValueStore->getIntegerForKey("is_boost_key", NO_BOOST_KEY));
-    double wheel = keyValueStore->getBoolForKey("is_roulette_boost", false)
-                       ? keyValueStore->getDoubleForKey("roulette_mag", 1)
+    const double boost =
+        runningBoostFactor(keyValueStore->getIntegerForKey(SavedKeys::IS_BOOST_KEY, NO_BOOST_KEY));
+    double wheel = keyValueStore->getBoolForKey(SavedKeys::IS_ROULETTE_BOOST, false)
+                       ? keyValueStore->getDoubleForKey(SavedKeys::ROULETTE_MAG, 1)
                        : 1;
     if (!(wheel >= 0 && wheel <= MAX_SETTING_FACTOR)) {
         engine::logWarn("Common: the saved \"roulette_mag\" %g is out of range; the wheel boost counts as 1",
@@ -69,7 +71,7 @@ void Common::updateFecundity() {
     }
 
     const double rate = (((sum * (bonus + 1)) * reincarnationFactor) * boost) * wheel;
-    keyValueStore->setStringForKey("fecundity", sixDecimalText(rate));
+    keyValueStore->setStringForKey(SavedKeys::FECUNDITY, sixDecimalText(rate));
     keyValueStore->flush();
 }
 
@@ -145,12 +147,12 @@ bool Common::subtractCurrentCount(int64_t price) {
             engine::logWarn("Common: refused to spend a negative price %lld", static_cast<long long>(price));
         return false;
     }
-    const double count = readCountDouble(*keyValueStore, "current_count");
+    const double count = readCountDouble(*keyValueStore, SavedKeys::CURRENT_COUNT);
     const double rest = count - static_cast<double>(price);
     if (!(rest >= 0)) {
         return false;
     }
-    keyValueStore->setStringForKey("current_count", sixDecimalText(rest));
+    keyValueStore->setStringForKey(SavedKeys::CURRENT_COUNT, sixDecimalText(rest));
     keyValueStore->flush();
     return true;
 }
@@ -161,13 +163,13 @@ bool Common::subtractGameMoney(int price) {
         return false;
     }
     ItemCountStore::getInstance();
-    const int balance = ItemCountStore::getItemCount(GAME_MONEY_CATEGORY);
+    const int balance = ItemCountStore::getItemCount(SavedKeys::GAME_MONEY_CATEGORY);
     // In 64 bits, so a damaged negative balance cannot wrap into riches.
     const int64_t rest = static_cast<int64_t>(balance) - price;
     if (rest < 0) {
         return false;
     }
-    ItemCountStore::setItemCount(GAME_MONEY_CATEGORY, static_cast<int>(rest));
+    ItemCountStore::setItemCount(SavedKeys::GAME_MONEY_CATEGORY, static_cast<int>(rest));
     return true;
 }
 
@@ -180,7 +182,7 @@ void Common::canNotReleased() {
     if (dialog == nullptr) {
         return;
     }
-    Sounds::playSE(22);
+    Sounds::playSE(SE_REFUSE);
     engine::ui::Widget* panel = engine::ui::Helper::seekWidgetByName(dialog, "imgDialog");
     if (panel == nullptr) {
         engine::logWarn("Common: the open dialog has no \"imgDialog\" to shake");

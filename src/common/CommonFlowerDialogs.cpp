@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "common/Common.h"
+#include "core/SavedKeys.h"
+#include "core/SoundEffects.h"
 #include "core/Sounds.h"
 #include "engine/base/Log.h"
 #include "engine/storage/UserDefault.h"
@@ -19,7 +21,6 @@ constexpr const char* OK_BUTTON = "btnOk";
 constexpr const char* CLOSE_BUTTON = "btnClose";
 constexpr const char* HEADING = "imgHead";
 constexpr float POP_SECONDS = 0.2f;
-constexpr int PRESS_SE = 21;
 
 engine::ui::Widget* childOf(engine::Node* parent, const char* name, const char* file) {
     engine::ui::Widget* widget =
@@ -52,7 +53,7 @@ engine::ui::Widget* openFlowerDialog(Common& layer, const char* file, const bool
             if (type != engine::ui::Widget::TouchEventType::ENDED) {
                 return;
             }
-            Sounds::playSE(PRESS_SE);
+            Sounds::playSE(SE_PRESS);
             ok->setEnabled(false);
             if (onOk) {
                 onOk();
@@ -70,7 +71,7 @@ engine::ui::Widget* openFlowerDialog(Common& layer, const char* file, const bool
 void Common::createFlowerTutorialDialog() {
     const bool heading = true;
     openFlowerDialog(*this, FLOWER_HELP_DIALOG_FILE, &heading, [this] {
-        keyValueStore->setBoolForKey("flower_tutorial_end", true);
+        keyValueStore->setBoolForKey(SavedKeys::FLOWER_TUTORIAL_END, true);
         keyValueStore->flush();
     });
 }
@@ -82,6 +83,6 @@ void Common::createFlowerBloomDialog() {
 void Common::createFlowerHelpDialog() {
     const bool heading = false;
     openFlowerDialog(*this, FLOWER_HELP_DIALOG_FILE, &heading, nullptr);
-    keyValueStore->setBoolForKey("flower_help_dialog", true);
+    keyValueStore->setBoolForKey(SavedKeys::FLOWER_HELP_DIALOG, true);
     keyValueStore->flush();
 }

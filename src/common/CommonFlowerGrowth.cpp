@@ -7,7 +7,9 @@
 #include "common/Common.h"
 #include "core/GameManager.h"
 #include "core/IndexedName.h"
+#include "core/SavedKeys.h"
 #include "core/Settings.h"
+#include "core/SoundEffects.h"
 #include "core/Sounds.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -56,7 +58,7 @@ void hideGauge(Common& layer) {
 
 void endLevelUp(Common& layer, int newLevel) {
     if (newLevel >= FLOWER_BLOOM_LEVEL) {
-        if (!layer.keyValueStore->getBoolForKey("show_ending", false)) {
+        if (!layer.keyValueStore->getBoolForKey(SavedKeys::SHOW_ENDING, false)) {
             hideGauge(layer);
             layer.createFlowerBloomDialog();
         } else {
@@ -64,7 +66,7 @@ void endLevelUp(Common& layer, int newLevel) {
         }
     }
     layer.pendingScenarioId = 0;
-    Sounds::stopSe(FLOWER_LEVEL_UP_SE);
+    Sounds::stopSe(SE_FLOWER_LEVEL_UP);
     // Guests collected while the flash ran count now: the gauge shows them,
     // and a need they already meet starts the next level-up.
     if (newLevel < FLOWER_BLOOM_LEVEL) {
@@ -74,10 +76,10 @@ void endLevelUp(Common& layer, int newLevel) {
 
 void levelUp(Common& layer, int level) {
     layer.pendingScenarioId = PENDING_FLOWER_LEVEL_UP;
-    Sounds::playSE(FLOWER_LEVEL_UP_SE);
+    Sounds::playSE(SE_FLOWER_LEVEL_UP);
     const int newLevel = level + 1;
-    layer.keyValueStore->setIntegerForKey("flower_level", newLevel);
-    layer.keyValueStore->setIntegerForKey("flower_exp", 0);
+    layer.keyValueStore->setIntegerForKey(SavedKeys::FLOWER_LEVEL, newLevel);
+    layer.keyValueStore->setIntegerForKey(SavedKeys::FLOWER_EXP, 0);
     layer.keyValueStore->flush();
 
     const engine::Size window = engine::Director::getInstance()->getWinSize();
@@ -120,7 +122,7 @@ int Common::flowerExpNeeded(int level) {
 }
 
 void Common::updateFlowerGauge() {
-    const int level = keyValueStore->getIntegerForKey("flower_level", 1);
+    const int level = keyValueStore->getIntegerForKey(SavedKeys::FLOWER_LEVEL, 1);
     if (level > FLOWER_LEVEL_COUNT) {
         return;
     }
@@ -134,7 +136,7 @@ void Common::updateFlowerGauge() {
     if (pendingScenarioId == PENDING_FLOWER_LEVEL_UP) {
         return;
     }
-    const int experience = keyValueStore->getIntegerForKey("flower_exp", 0);
+    const int experience = keyValueStore->getIntegerForKey(SavedKeys::FLOWER_EXP, 0);
     const float share = static_cast<float>(experience) / static_cast<float>(flowerExpNeeded(level));
     if (share >= 1) {
         levelUp(*this, level);

@@ -50,8 +50,8 @@ engine::Vec2 slotPosition(int slot) {
 }  // namespace
 
 void Common::addGuestFlower(float) {
-    const int waiting = keyValueStore->getIntegerForKey("flower_guest_count", 0);
-    keyValueStore->setIntegerForKey("flower_guest_count", addClampedInt(waiting, 1));
+    const int waiting = keyValueStore->getIntegerForKey(SavedKeys::FLOWER_GUEST_COUNT, 0);
+    keyValueStore->setIntegerForKey(SavedKeys::FLOWER_GUEST_COUNT, addClampedInt(waiting, 1));
     keyValueStore->flush();
 
     if (getChildByTag(TAG_FLOWER_LAYOUT) != nullptr && flowerLayout != nullptr &&
@@ -123,7 +123,7 @@ void Common::placeWaitingFlowerGuests() {
     if (flowerLayout == nullptr) {
         return;
     }
-    int waiting = keyValueStore->getIntegerForKey("flower_guest_count", 0);
+    int waiting = keyValueStore->getIntegerForKey(SavedKeys::FLOWER_GUEST_COUNT, 0);
     // Count the guests already standing, so that guests left in scattered slots
     // are not joined by more than wait: every sprite must stand for a guest.
     for (int slot = 0; slot < MAX_FLOWER_GUESTS; ++slot) {
@@ -155,7 +155,7 @@ void Common::onFlowerGuestSwipeMoved(int slot, engine::ui::Widget* button) {
         return;
     }
 
-    const int waiting = keyValueStore->getIntegerForKey("flower_guest_count", 0);
+    const int waiting = keyValueStore->getIntegerForKey(SavedKeys::FLOWER_GUEST_COUNT, 0);
     keyValueStore->setBoolForKey(collectedKey.c_str(), true);
     if (engine::Node* guest = button->getParent()) {
         guest->runAction(
@@ -167,9 +167,9 @@ void Common::onFlowerGuestSwipeMoved(int slot, engine::ui::Widget* button) {
         engine::logWarn("Common: a flower guest was collected with %d waiting; the count stays at 0",
                         waiting);
     }
-    keyValueStore->setIntegerForKey("flower_guest_count", waiting > 0 ? waiting - 1 : 0);
-    keyValueStore->setIntegerForKey("flower_exp",
-                                    addClampedInt(keyValueStore->getIntegerForKey("flower_exp", 0), 1));
+    keyValueStore->setIntegerForKey(SavedKeys::FLOWER_GUEST_COUNT, waiting > 0 ? waiting - 1 : 0);
+    keyValueStore->setIntegerForKey(
+        SavedKeys::FLOWER_EXP, addClampedInt(keyValueStore->getIntegerForKey(SavedKeys::FLOWER_EXP, 0), 1));
     keyValueStore->flush();
     updateFlowerGauge();
     if (!isScheduled(SPAWN_TIMER)) {

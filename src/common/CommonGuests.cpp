@@ -10,6 +10,7 @@
 #include "common/Common.h"
 #include "core/GameManager.h"
 #include "core/SavedKeys.h"
+#include "core/SoundEffects.h"
 #include "core/Sounds.h"
 #include "core/VisitDateText.h"
 #include "core/VisitRecord.h"
@@ -40,8 +41,6 @@ constexpr const char* GUEST_BUTTON_NAME = "btnHomeGuest";
 // A guest that has been sent away fades out under this tag, so that it is no
 // longer the present guest: a second tap or send-off in the fade finds none.
 constexpr int TAG_LEAVING_GUEST = -1;
-constexpr int ARRIVAL_SOUND = 28;
-constexpr int PRESS_SOUND = 21;
 
 bool isGuestClass(int classNumber) {
     return classNumber >= 1 && classNumber <= CLASS_COUNT;
@@ -57,7 +56,8 @@ const std::string& guestFrameName(int classNumber) {
 }  // namespace
 
 void Common::startGuestCountDown() {
-    engine::logDebug("Common: next guest in %d s", keyValueStore->getIntegerForKey("guest_schedule_sec", 0));
+    engine::logDebug("Common: next guest in %d s",
+                     keyValueStore->getIntegerForKey(SavedKeys::GUEST_SCHEDULE_SEC, 0));
     schedule([this](float dt) { guestCountDown(dt); }, ARRIVAL_TIMER, STEP_SECONDS, REPEAT_FOREVER,
              FIRST_STEP_DELAY);
 }
@@ -68,14 +68,14 @@ std::string Common::getDateTimeString() {
 }
 
 void Common::guestCountDown(float) {
-    const int left = keyValueStore->getIntegerForKey("guest_schedule_sec", GUEST_ARRIVAL_STEPS);
+    const int left = keyValueStore->getIntegerForKey(SavedKeys::GUEST_SCHEDULE_SEC, GUEST_ARRIVAL_STEPS);
     if (left >= 1) {
-        keyValueStore->setIntegerForKey("guest_schedule_sec", left - 1);
+        keyValueStore->setIntegerForKey(SavedKeys::GUEST_SCHEDULE_SEC, left - 1);
         keyValueStore->flush();
         return;
     }
     if (isStoryPlaying()) {
-        keyValueStore->setIntegerForKey("guest_schedule_sec", GUEST_STORY_DELAY_STEPS);
+        keyValueStore->setIntegerForKey(SavedKeys::GUEST_SCHEDULE_SEC, GUEST_STORY_DELAY_STEPS);
         keyValueStore->flush();
         return;
     }
@@ -85,8 +85,8 @@ void Common::guestCountDown(float) {
     }
 
     unschedule(ARRIVAL_TIMER);
-    keyValueStore->setIntegerForKey("guest_schedule_sec", GUEST_ARRIVAL_STEPS);
-    keyValueStore->setBoolForKey("guest_now", true);
+    keyValueStore->setIntegerForKey(SavedKeys::GUEST_SCHEDULE_SEC, GUEST_ARRIVAL_STEPS);
+    keyValueStore->setBoolForKey(SavedKeys::GUEST_NOW, true);
     keyValueStore->flush();
 
     const int released = getReleaseClass();
@@ -102,7 +102,7 @@ void Common::guestCountDown(float) {
     keyValueStore->flush();
 
     if (GameManager::getInstance()->sceneId == SceneId::Home) {
-        Sounds::playSE(ARRIVAL_SOUND);
+        Sounds::playSE(SE_GUEST_ARRIVAL);
         addGuest(guestClass);
     } else {
         addBatch(SceneId::Home);
@@ -112,16 +112,16 @@ void Common::guestCountDown(float) {
 }
 
 void Common::guestGoHomeCountDown(float) {
-    const int left = keyValueStore->getIntegerForKey("guest_gohome_sec", GUEST_STAY_STEPS);
+    const int left = keyValueStore->getIntegerForKey(SavedKeys::GUEST_GOHOME_SEC, GUEST_STAY_STEPS);
     if (left > 0) {
-        keyValueStore->setIntegerForKey("guest_gohome_sec", left - 1);
+        keyValueStore->setIntegerForKey(SavedKeys::GUEST_GOHOME_SEC, left - 1);
         keyValueStore->flush();
         return;
     }
 
     unschedule(GO_HOME_TIMER);
-    keyValueStore->setIntegerForKey("guest_gohome_sec", GUEST_STAY_STEPS);
-    keyValueStore->setBoolForKey("guest_now", false);
+    keyValueStore->setIntegerForKey(SavedKeys::GUEST_GOHOME_SEC, GUEST_STAY_STEPS);
+    keyValueStore->setBoolForKey(SavedKeys::GUEST_NOW, false);
     keyValueStore->flush();
 
     if (GameManager::getInstance()->sceneId == SceneId::Home) {
@@ -133,7 +133,7 @@ void Common::guestGoHomeCountDown(float) {
 }
 
 void Common::removeHomeGuestBadge() {
-    keyValueStore->setBoolForKey("tab_batch_home", false);
+    keyValueStore->setBoolForKey(SavedKeys::TAB_BATCH_HOME, false);
     if (homeTabButton != nullptr) {
         homeTabButton->removeAllChildren();
     }
@@ -149,7 +149,7 @@ void Common::endVisitThatEndedWhileAway() {
         return;
     }
     unschedule(GO_HOME_TIMER);
-    keyValueStore->setIntegerForKey("guest_gohome_sec", GUEST_STAY_STEPS);
+    keyValueStore->setIntegerForKey(SavedKeys::GUEST_GOHOME_SEC, GUEST_STAY_STEPS);
     keyValueStore->flush();
     if (GameManager::getInstance()->sceneId != SceneId::Home) {
         removeHomeGuestBadge();
@@ -215,19 +215,19 @@ void Common::hideGuest() {
         engine::Sequence::create({engine::FadeOut::create(FADE_SECONDS), engine::RemoveSelf::create()}));
 
     unschedule(GO_HOME_TIMER);
-    keyValueStore->setIntegerForKey("guest_gohome_sec", GUEST_STAY_STEPS);
-    keyValueStore->setBoolForKey("guest_now", false);
+    keyValueStore->setIntegerForKey(SavedKeys::GUEST_GOHOME_SEC, GUEST_STAY_STEPS);
+    keyValueStore->setBoolForKey(SavedKeys::GUEST_NOW, false);
     keyValueStore->flush();
     startGuestCountDown();
 }
 
 void Common::onGuestTap(int classNumber) {
     // The count tick has not restored the guests of the time away yet.
-    if (keyValueStore->getBoolForKey("will_enter_foreground", false)) {
+    if (keyValueStore->getBoolForKey(SavedKeys::WILL_ENTER_FOREGROUND, false)) {
         return;
     }
-    Sounds::playSE(PRESS_SOUND);
-    if (!keyValueStore->getBoolForKey("tutorial_end", false)) {
+    Sounds::playSE(SE_PRESS);
+    if (!keyValueStore->getBoolForKey(SavedKeys::TUTORIAL_END, false)) {
         if (square != nullptr) {
             square->removeChildByTag(TAG_ARROW, true);
         }

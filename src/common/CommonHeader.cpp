@@ -4,6 +4,7 @@
 #include "core/CountArithmetic.h"
 #include "core/GameManager.h"
 #include "core/SavedKeys.h"
+#include "core/SoundEffects.h"
 #include "core/Sounds.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/base/Log.h"
@@ -118,7 +119,7 @@ void Common::wireHeaderButton(engine::ui::Button* button, void (Common::*open)()
         if (type != engine::ui::Widget::TouchEventType::ENDED || isStoryPlaying()) {
             return;
         }
-        Sounds::playSE(21);
+        Sounds::playSE(SE_PRESS);
         (this->*open)();
     });
 }
@@ -136,12 +137,12 @@ void Common::placeHeaderLabels() {
     engine::Node* rateIcon = headerLayout->getChildByTag(TAG_RATE_ICON);
     const float w = header->getContentSize().width;
 
-    const int64_t count = readCountInt64(*keyValueStore, "current_count");
+    const int64_t count = readCountInt64(*keyValueStore, SavedKeys::CURRENT_COUNT);
     writeNumberFormat(count, "", headerCountText);
     countLabel->setString(headerCountText);
     countIcon->setPositionX(w / 2 + scaledWidth(countLabel) / 2 + (count < 1000 ? 15 : 10));
 
-    const int64_t rate = readCountInt64(*keyValueStore, "fecundity");
+    const int64_t rate = readCountInt64(*keyValueStore, SavedKeys::FECUNDITY);
     writeRateText(rate, headerRateText);
     rateLabel->setString(headerRateText);
     rateIcon->setPositionX(w / 2 + scaledWidth(rateLabel) / 2 - 81.25f * rateIcon->getScale());
@@ -151,8 +152,8 @@ void Common::updateNaviBarLabel(float dt) {
     const GameManager* manager = GameManager::getInstance();
     engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
 
-    const double count = readCountDouble(*keyValueStore, "current_count");
-    const double rate = readCountDouble(*keyValueStore, "fecundity");
+    const double count = readCountDouble(*keyValueStore, SavedKeys::CURRENT_COUNT);
+    const double rate = readCountDouble(*keyValueStore, SavedKeys::FECUNDITY);
     const float ticksPerSecond = 1.0f / dt;
     const double increment = rate / ticksPerSecond;
 
@@ -161,26 +162,26 @@ void Common::updateNaviBarLabel(float dt) {
         // A count driven below zero can only come from an overflow upstream.
         n = COUNT_CEILING;
     }
-    const double total = readCountDouble(*keyValueStore, "total_count");
-    if (n > readCountDouble(*keyValueStore, "highest_count")) {
+    const double total = readCountDouble(*keyValueStore, SavedKeys::TOTAL_COUNT);
+    if (n > readCountDouble(*keyValueStore, SavedKeys::HIGHEST_COUNT)) {
         writeSixDecimalText(n, tickCountText);
-        keyValueStore->setStringForKey("highest_count", tickCountText);
+        keyValueStore->setStringForKey(SavedKeys::HIGHEST_COUNT, tickCountText);
         if (manager->sceneId == SceneId::Record) {
             center->postNotification("update_highest_status");
         }
     }
     writeSixDecimalText(n, tickCountText);
-    keyValueStore->setStringForKey("current_count", tickCountText);
+    keyValueStore->setStringForKey(SavedKeys::CURRENT_COUNT, tickCountText);
     writeSixDecimalText(addCounts(total, increment), tickCountText);
-    keyValueStore->setStringForKey("total_count", tickCountText);
+    keyValueStore->setStringForKey(SavedKeys::TOTAL_COUNT, tickCountText);
     keyValueStore->flush();
 
     placeHeaderLabels();
 
     auto* rateLabel = headerLayout->getChildByTag(TAG_RATE_LABEL);
     engine::Node* rateIcon = headerLayout->getChildByTag(TAG_RATE_ICON);
-    if (keyValueStore->getIntegerForKey("is_boost_key", NO_BOOST_KEY) != NO_BOOST_KEY ||
-        keyValueStore->getBoolForKey("is_roulette_boost", false)) {
+    if (keyValueStore->getIntegerForKey(SavedKeys::IS_BOOST_KEY, NO_BOOST_KEY) != NO_BOOST_KEY ||
+        keyValueStore->getBoolForKey(SavedKeys::IS_ROULETTE_BOOST, false)) {
         rateLabel->setColor(BOOST_COLOUR);
         rateIcon->setColor(BOOST_COLOUR);
         schedule([this](float step) { fecundityLabelScalAnimation(step); }, PULSE_TIMER, 0.5f, REPEAT_FOREVER,
@@ -199,21 +200,21 @@ void Common::updateNaviBarLabel(float dt) {
         center->postNotification("update_status");
     }
 
-    if (keyValueStore->getBoolForKey("will_enter_foreground", false)) {
-        if (keyValueStore->getBoolForKey("tutorial_end", false) &&
-            keyValueStore->getBoolForKey("guest_now", false)) {
-            const int record = keyValueStore->getIntegerForKey("raid_count", -1);
+    if (keyValueStore->getBoolForKey(SavedKeys::WILL_ENTER_FOREGROUND, false)) {
+        if (keyValueStore->getBoolForKey(SavedKeys::TUTORIAL_END, false) &&
+            keyValueStore->getBoolForKey(SavedKeys::GUEST_NOW, false)) {
+            const int record = keyValueStore->getIntegerForKey(SavedKeys::RAID_COUNT, -1);
             const int guestClass =
                 keyValueStore->getIntegerForKey(SavedKeys::guestClassItem(record).c_str(), 0);
             if (manager->sceneId == SceneId::Home &&
-                keyValueStore->getBoolForKey("will_enter_hide_guest", false)) {
+                keyValueStore->getBoolForKey(SavedKeys::WILL_ENTER_HIDE_GUEST, false)) {
                 // The guest from before the time away leaves, but the one who came meanwhile is
                 // visiting now: hideGuest ends a visit, so the visit is put back.
                 hideGuest();
-                keyValueStore->setBoolForKey("guest_now", true);
+                keyValueStore->setBoolForKey(SavedKeys::GUEST_NOW, true);
             }
             // Consumed here on every scene: another scene shows no guest sprite to send away.
-            keyValueStore->setBoolForKey("will_enter_hide_guest", false);
+            keyValueStore->setBoolForKey(SavedKeys::WILL_ENTER_HIDE_GUEST, false);
             unschedule("guestCountDown");
             unschedule("guestGoHomeCountDown");
             schedule([this](float step) { guestGoHomeCountDown(step); }, "guestGoHomeCountDown", 1.0f,
@@ -223,15 +224,15 @@ void Common::updateNaviBarLabel(float dt) {
             } else {
                 addBatch(SceneId::Home);
             }
-        } else if (keyValueStore->getBoolForKey("tutorial_end", false) &&
-                   keyValueStore->getBoolForKey("will_enter_hide_guest", false)) {
-            keyValueStore->setBoolForKey("will_enter_hide_guest", false);
+        } else if (keyValueStore->getBoolForKey(SavedKeys::TUTORIAL_END, false) &&
+                   keyValueStore->getBoolForKey(SavedKeys::WILL_ENTER_HIDE_GUEST, false)) {
+            keyValueStore->setBoolForKey(SavedKeys::WILL_ENTER_HIDE_GUEST, false);
             endVisitThatEndedWhileAway();
         }
         if (manager->sceneId == SceneId::Flower) {
             center->postNotification("init_guest");
         }
-        keyValueStore->setBoolForKey("will_enter_foreground", false);
+        keyValueStore->setBoolForKey(SavedKeys::WILL_ENTER_FOREGROUND, false);
         keyValueStore->flush();
     }
 

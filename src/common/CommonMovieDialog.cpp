@@ -9,8 +9,10 @@
 #include "common/Common.h"
 #include "core/GameManager.h"
 #include "core/ItemCountStore.h"
+#include "core/SavedKeys.h"
 #include "core/SettingText.h"
 #include "core/Settings.h"
+#include "core/SoundEffects.h"
 #include "core/Sounds.h"
 #include "engine/base/Log.h"
 #include "engine/render/Label.h"
@@ -24,7 +26,6 @@ namespace {
 
 constexpr const char* MOVIE_DIALOG_FILE = "layoutdata/DialogMovie.json";
 constexpr const char* DIALOG_PANEL = "imgDialog";
-constexpr const char* GAME_MONEY = "game_money";
 constexpr float DIALOG_POP_SECONDS = 0.2f;
 constexpr float REWARD_MESSAGE_DELAY = 0.2f;
 constexpr int TEXT_SIZE = 23;
@@ -100,12 +101,12 @@ void Common::createMovieDialog(float) {
                 disableButtons();
                 hideDialog(root);
                 if (!Ads::AdManager::canShowVideo()) {
-                    Sounds::playSE(22);
+                    Sounds::playSE(SE_REFUSE);
                     createModalDialog(settingString("dialog", "not_movie"), MESSAGE_FONT_SIZE);
                     return;
                 }
-                Sounds::playSE(21);
-                savedBgmId = keyValueStore->getIntegerForKey("play_bgm_id", 0);
+                Sounds::playSE(SE_PRESS);
+                savedBgmId = keyValueStore->getIntegerForKey(SavedKeys::PLAY_BGM_ID, 0);
                 Sounds::stopBgm();
                 bgmRestorePending = true;
                 movieGiftPending = true;
@@ -118,7 +119,7 @@ void Common::createMovieDialog(float) {
                 if (!isEnded(type)) {
                     return;
                 }
-                Sounds::playSE(20);
+                Sounds::playSE(SE_CLOSE);
                 disableButtons();
                 hideDialog(root);
             });
@@ -132,11 +133,11 @@ void Common::callMovieDialog(engine::Ref*) {
     engine::logDebug("movie callBack");
     if (movieGiftPending) {
         movieGiftPending = false;
-        const int balance = ItemCountStore::getItemCount(GAME_MONEY);
+        const int balance = ItemCountStore::getItemCount(SavedKeys::GAME_MONEY_CATEGORY);
         const int gift = movieGift();
         // Held at the largest balance the store can keep instead of wrapping negative.
         const int paid = balance > INT_MAX - gift ? INT_MAX : balance + gift;
-        ItemCountStore::setItemCount(GAME_MONEY, paid);
+        ItemCountStore::setItemCount(SavedKeys::GAME_MONEY_CATEGORY, paid);
         scheduleOnce([this](float dt) { callCreateNormalDialog(dt); }, REWARD_MESSAGE_DELAY,
                      REWARD_MESSAGE_TIMER);
     } else if (rouletteMoviePending) {

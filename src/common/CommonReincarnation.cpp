@@ -16,8 +16,9 @@
 
 namespace {
 
-const char* const TAB_BADGE_KEYS[] = {"tab_batch_home", "tab_batch_flower", "tab_batch_class",
-                                      "tab_batch_shop", "tab_batch_record"};
+const char* const TAB_BADGE_KEYS[] = {SavedKeys::TAB_BATCH_HOME, SavedKeys::TAB_BATCH_FLOWER,
+                                      SavedKeys::TAB_BATCH_CLASS, SavedKeys::TAB_BATCH_SHOP,
+                                      SavedKeys::TAB_BATCH_RECORD};
 
 }  // namespace
 
@@ -33,20 +34,20 @@ void Common::reincarnation(engine::Ref*) {
     for (const char* key : TAB_BADGE_KEYS) {
         keyValueStore->setBoolForKey(key, false);
     }
-    keyValueStore->setStringForKey("current_count", "0");
-    keyValueStore->setStringForKey("fecundity", std::to_string(0.0));
+    keyValueStore->setStringForKey(SavedKeys::CURRENT_COUNT, "0");
+    keyValueStore->setStringForKey(SavedKeys::FECUNDITY, std::to_string(0.0));
     for (int n = 2; n <= CLASS_COUNT; ++n) {
         keyValueStore->setBoolForKey(SavedKeys::classRelease(n).c_str(), false);
         keyValueStore->setIntegerForKey(SavedKeys::classCount(n).c_str(), 0);
     }
     // Class 1 stays released, with one member.
     keyValueStore->setIntegerForKey(SavedKeys::classCount(1).c_str(), 1);
-    keyValueStore->setBoolForKey("guest_now", false);
-    keyValueStore->setIntegerForKey("guest_gohome_sec", 0);
-    keyValueStore->setIntegerForKey("guest_schedule_sec", 0);
-    const int done = keyValueStore->getIntegerForKey("reincarnation", 0);
-    keyValueStore->setIntegerForKey("reincarnation", done < INT_MAX ? done + 1 : done);
-    keyValueStore->setBoolForKey("reincarnation_possible", false);
+    keyValueStore->setBoolForKey(SavedKeys::GUEST_NOW, false);
+    keyValueStore->setIntegerForKey(SavedKeys::GUEST_GOHOME_SEC, 0);
+    keyValueStore->setIntegerForKey(SavedKeys::GUEST_SCHEDULE_SEC, 0);
+    const int done = keyValueStore->getIntegerForKey(SavedKeys::REINCARNATION, 0);
+    keyValueStore->setIntegerForKey(SavedKeys::REINCARNATION, done < INT_MAX ? done + 1 : done);
+    keyValueStore->setBoolForKey(SavedKeys::REINCARNATION_POSSIBLE, false);
     keyValueStore->flush();
 
     Sounds::stopAllSe();

@@ -6,7 +6,9 @@
 
 #include "common/Common.h"
 #include "core/GameManager.h"
+#include "core/SavedKeys.h"
 #include "core/SceneRegistry.h"
+#include "core/SoundEffects.h"
 #include "core/Sounds.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
@@ -35,11 +37,11 @@ struct TabLook {
 };
 
 const std::array<TabLook, 5> TABS = {{
-    {SceneId::Home, "btnHome", "tab_batch_home", "batch_01.png", {1.0f, 0.8f}},
-    {SceneId::Flower, "btnFlower", "tab_batch_flower", "batch_02.png", {0.8f, 0.7f}},
-    {SceneId::Class, "btnChara", "tab_batch_class", "batch_01.png", {1.0f, 0.8f}},
-    {SceneId::Shop, "btnShop", "tab_batch_shop", "batch_01.png", {1.0f, 0.8f}},
-    {SceneId::Record, "btnRecord", "tab_batch_record", "batch_01.png", {1.0f, 0.8f}},
+    {SceneId::Home, "btnHome", SavedKeys::TAB_BATCH_HOME, "batch_01.png", {1.0f, 0.8f}},
+    {SceneId::Flower, "btnFlower", SavedKeys::TAB_BATCH_FLOWER, "batch_02.png", {0.8f, 0.7f}},
+    {SceneId::Class, "btnChara", SavedKeys::TAB_BATCH_CLASS, "batch_01.png", {1.0f, 0.8f}},
+    {SceneId::Shop, "btnShop", SavedKeys::TAB_BATCH_SHOP, "batch_01.png", {1.0f, 0.8f}},
+    {SceneId::Record, "btnRecord", SavedKeys::TAB_BATCH_RECORD, "batch_01.png", {1.0f, 0.8f}},
 }};
 
 const TabLook* lookOf(int tab) {
@@ -103,7 +105,7 @@ void Common::createTabBar(int tab) {
                     }
                     return;
                 }
-                Sounds::playSE(21);
+                Sounds::playSE(SE_PRESS);
                 button->setEnabled(false);
                 manager->sceneId = target;
                 engine::Director::getInstance()->replaceScene(SceneRegistry::create(target));
@@ -138,7 +140,7 @@ void Common::createTabBar(int tab) {
 
     updateTabBar(tab);
 
-    if (!keyValueStore->getBoolForKey("tutorial_end", false)) {
+    if (!keyValueStore->getBoolForKey(SavedKeys::TUTORIAL_END, false)) {
         for (engine::ui::Button** member : members) {
             if (*member != nullptr)
                 (*member)->setEnabled(false);
@@ -169,7 +171,7 @@ void Common::addBatch(int type) {
         return;
     }
     if (type == SceneId::Home) {
-        Sounds::playSE(28);
+        Sounds::playSE(SE_GUEST_ARRIVAL);
     }
     keyValueStore->setBoolForKey(look->badgeKey, true);
     // A scene without the bar (a story) still raises the flag: the next bar shows it.

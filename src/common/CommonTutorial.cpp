@@ -8,7 +8,9 @@
 #include "core/CountArithmetic.h"
 #include "core/GameManager.h"
 #include "core/IndexedName.h"
+#include "core/SavedKeys.h"
 #include "core/Settings.h"
+#include "core/SoundEffects.h"
 #include "core/Sounds.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
@@ -81,13 +83,6 @@ bool isEnded(engine::ui::Widget::TouchEventType type) {
     return type == engine::ui::Widget::TouchEventType::ENDED;
 }
 
-// The saved count text plus the bonus, as plain integer text: the fraction
-// is dropped, and the sum holds at the 64-bit limit instead of wrapping.
-void addTutorialReward(engine::UserDefault& store, const char* key) {
-    const int64_t value = addCounts(readCountInt64(store, key), static_cast<int64_t>(TUTORIAL_REWARD));
-    store.setStringForKey(key, std::to_string(value));
-}
-
 }  // namespace
 
 void Common::createTutorialDialog(int page) {
@@ -147,7 +142,7 @@ void Common::createTutorialDialog(int page) {
             if (!isEnded(type)) {
                 return;
             }
-            Sounds::playSE(21);
+            Sounds::playSE(SE_PRESS);
             if (tutorialPage == 3) {
                 updateTutorialDialog();
                 return;
@@ -226,10 +221,10 @@ void Common::pointTutorialArrow(float rotation, float x, float y) {
 }
 
 void Common::endTutorial() {
-    addTutorialReward(*keyValueStore, "current_count");
-    addTutorialReward(*keyValueStore, "total_count");
+    addToSavedCount(*keyValueStore, SavedKeys::CURRENT_COUNT, TUTORIAL_REWARD);
+    addToSavedCount(*keyValueStore, SavedKeys::TOTAL_COUNT, TUTORIAL_REWARD);
     GameManager::getInstance()->tutorialStep = TutorialStep::Start;
-    keyValueStore->setBoolForKey("tutorial_end", true);
+    keyValueStore->setBoolForKey(SavedKeys::TUTORIAL_END, true);
     keyValueStore->flush();
     for (engine::ui::Button* tab :
          {homeTabButton, flowerTabButton, classTabButton, shopTabButton, recordTabButton}) {

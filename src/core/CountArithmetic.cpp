@@ -106,3 +106,9 @@ int64_t readCountInt64(engine::UserDefault& store, const char* key) {
         return static_cast<int64_t>(std::strtoll(digits, nullptr, 10));
     });
 }
+
+int64_t addToSavedCount(engine::UserDefault& store, const char* key, int64_t amount) {
+    const int64_t sum = addCounts(readCountInt64(store, key), amount);
+    store.setStringForKey(key, std::to_string(sum));
+    return sum;
+}

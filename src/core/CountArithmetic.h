@@ -39,3 +39,8 @@ double readCountDouble(engine::UserDefault& store, const char* key);
 // The saved text as a 64-bit integer (leading digits, the fraction dropped,
 // held at the 64-bit limits).
 int64_t readCountInt64(engine::UserDefault& store, const char* key);
+// The saved count under `key` (as readCountInt64 reads it) plus `amount`,
+// written back as integer text and returned; the caller flushes. The tap and
+// the tutorial's bonus count by whole units, so whatever fraction the tick
+// left in the text is dropped here.
+int64_t addToSavedCount(engine::UserDefault& store, const char* key, int64_t amount);

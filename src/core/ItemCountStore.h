@@ -1,10 +1,8 @@
 #pragma once
 // The game-money store: one int per category id in the saved state. The only
-// category of the game is "game_money", the second currency.
+// category of the game is SavedKeys::GAME_MONEY_CATEGORY, the second currency.
 
 #include <string>
-
-constexpr const char* GAME_MONEY_CATEGORY = "game_money";
 
 class ItemCountStore {
 public:

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/SavedKeys.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
@@ -14,9 +15,6 @@ using engine::UserDefault;
 namespace {
 
 const char* const SOUND_TABLE = "sounds.plist";
-const char* const KEY_PLAY_BGM_ID = "play_bgm_id";
-const char* const KEY_BGM_ON = "bgm_on";
-const char* const KEY_SE_ON = "se_on";
 
 std::string idText(int id) {
     return std::to_string(id);
@@ -50,7 +48,7 @@ std::string resolveName(const std::string& fileName, const char* use) {
 
 void playEffectById(int id, bool loop) {
     UserDefault* saved = UserDefault::getInstance();
-    if (!saved->getBoolForKey(KEY_SE_ON, true)) {
+    if (!saved->getBoolForKey(SavedKeys::SE_ON, true)) {
         return;
     }
     const std::string path = resolveId(id, "effect");
@@ -63,7 +61,7 @@ void playEffectById(int id, bool loop) {
 }
 
 void forgetTrack(UserDefault* saved) {
-    saved->setIntegerForKey(KEY_PLAY_BGM_ID, 0);
+    saved->setIntegerForKey(SavedKeys::PLAY_BGM_ID, 0);
 }
 
 }  // namespace
@@ -71,15 +69,15 @@ void forgetTrack(UserDefault* saved) {
 void Sounds::playBgm(int id, bool loop) {
     AudioEngine::setBackgroundMusicVolume(1.0f);
     UserDefault* saved = UserDefault::getInstance();
-    if (!saved->getBoolForKey(KEY_BGM_ON, true)) {
+    if (!saved->getBoolForKey(SavedKeys::BGM_ON, true)) {
         return;
     }
-    if (AudioEngine::isBackgroundMusicPlaying() && id != saved->getIntegerForKey(KEY_PLAY_BGM_ID, 0)) {
+    if (AudioEngine::isBackgroundMusicPlaying() && id != saved->getIntegerForKey(SavedKeys::PLAY_BGM_ID, 0)) {
         AudioEngine::stopBackgroundMusic();
         forgetTrack(saved);
         saved->flush();
     }
-    if (id == saved->getIntegerForKey(KEY_PLAY_BGM_ID, 0)) {
+    if (id == saved->getIntegerForKey(SavedKeys::PLAY_BGM_ID, 0)) {
         return;
     }
     const std::string path = resolveId(id, "music");
@@ -87,7 +85,7 @@ void Sounds::playBgm(int id, bool loop) {
         return;
     }
     AudioEngine::playBackgroundMusic(path, loop);
-    saved->setIntegerForKey(KEY_PLAY_BGM_ID, id);
+    saved->setIntegerForKey(SavedKeys::PLAY_BGM_ID, id);
     saved->flush();
 }
 

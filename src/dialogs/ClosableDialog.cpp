@@ -2,6 +2,7 @@
 
 #include "common/Common.h"
 #include "core/GameTypes.h"
+#include "core/SoundEffects.h"
 #include "core/Sounds.h"
 #include "dialogs/ContentDialogParts.h"
 #include "engine/ui/Button.h"

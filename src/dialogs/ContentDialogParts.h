@@ -14,12 +14,9 @@
 namespace contentdialogs {
 
 constexpr const char* PANEL_NAME = "imgDialog";
-constexpr const char* GAME_FONT_FILE = "fonts/zorval65.fnt";
 constexpr float POP_SECONDS = 0.2f;
 // The text label of a dialog's panel or page.
 constexpr int TAG_TEXT_LABEL = 2020;
-constexpr int SE_CLOSE = 20;
-constexpr int SE_PRESS = 21;
 
 inline bool isEnded(engine::ui::Widget::TouchEventType type) {
     return type == engine::ui::Widget::TouchEventType::ENDED;

@@ -1,6 +1,7 @@
 // The credits: a plain page with a close button, over the settings dialog.
 
 #include "common/Common.h"
+#include "core/SoundEffects.h"
 #include "core/Sounds.h"
 #include "dialogs/ContentDialogParts.h"
 #include "engine/ui/LayoutReader.h"

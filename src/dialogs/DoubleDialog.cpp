@@ -27,7 +27,7 @@ constexpr int BITMAP_FONT_MODE = 1;
 const engine::Color3B HEADING_COLOUR(151, 21, 21);
 
 engine::Label* doubleDialogLabel(const std::string& text, int size, float width) {
-    engine::Label* label = Common::createWithFont(text, GAME_FONT_FILE, size);
+    engine::Label* label = Common::createWithFont(text, GAME_FONT, size);
     Common::setScreenWidth(label, width);
     label->setHorizontalAlignment(engine::TextHAlignment::CENTER);
     return label;

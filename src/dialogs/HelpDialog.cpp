@@ -3,6 +3,7 @@
 
 #include "common/Common.h"
 #include "core/IndexedName.h"
+#include "core/SoundEffects.h"
 #include "core/Sounds.h"
 #include "dialogs/ClosableDialog.h"
 #include "dialogs/ContentDialogParts.h"

@@ -6,6 +6,7 @@
 #include "common/Common.h"
 #include "core/BuildSettings.h"
 #include "core/Settings.h"
+#include "core/SoundEffects.h"
 #include "core/Sounds.h"
 #include "dialogs/ClosableDialog.h"
 #include "dialogs/ContentDialogParts.h"
@@ -54,8 +55,7 @@ void Common::createReportDialog() {
     rules->setPosition(engine::Vec2(50, 170));
     rules->setDirection(engine::ui::ScrollView::Direction::VERTICAL);
 
-    engine::Label* text =
-        createWithFont(settingString("dialog", "report_list"), GAME_FONT_FILE, RULES_FONT_SIZE);
+    engine::Label* text = createWithFont(settingString("dialog", "report_list"), GAME_FONT, RULES_FONT_SIZE);
     text->setColor(engine::Color3B::BLACK);
     setScreenWidth(text, RULES_LINE_WIDTH);
     text->setLineHeight(RULES_LINE_SPACING / text->getScale());
@@ -64,7 +64,7 @@ void Common::createReportDialog() {
     rules->addChild(text);
     panel->addChild(rules);
 
-    engine::Label* caption = createWithFont(PRIVACY_CAPTION, GAME_FONT_FILE, RULES_FONT_SIZE);
+    engine::Label* caption = createWithFont(PRIVACY_CAPTION, GAME_FONT, RULES_FONT_SIZE);
     caption->setColor(LINK_COLOUR);
     caption->setAnchorPoint(engine::Vec2(0.5f, 1));
     caption->setPosition(size.width / 2 + 20, 155);

@@ -11,6 +11,7 @@
 #include "core/SavedKeys.h"
 #include "core/SettingText.h"
 #include "core/Settings.h"
+#include "core/SoundEffects.h"
 #include "core/Sounds.h"
 #include "dialogs/ClosableDialog.h"
 #include "dialogs/ContentDialogParts.h"
@@ -78,8 +79,7 @@ void Common::createMemoDialog(int classNumber) {
         plate->setPosition(0, 0);
         plateHolder->addChild(plate);
     }
-    engine::Label* memoText =
-        createWithFont(settingString("classes", n, "memo"), GAME_FONT_FILE, MEMO_TEXT_SIZE);
+    engine::Label* memoText = createWithFont(settingString("classes", n, "memo"), GAME_FONT, MEMO_TEXT_SIZE);
     memoText->setAnchorPoint(engine::Vec2(0.5f, 1));
     memoText->setPosition(page1Size.width * 0.5f, 145);
     memoText->setHorizontalAlignment(engine::TextHAlignment::CENTER);
@@ -102,7 +102,7 @@ void Common::createMemoDialog(int classNumber) {
                                                   numberFormat(settingInt64Text("classes", n, "memo_release"),
                                                                settingString("common", "class_unit"))
                                                       .c_str());
-        engine::Label* priceLine = createWithFont(priceText, GAME_FONT_FILE, PRICE_TEXT_SIZE);
+        engine::Label* priceLine = createWithFont(priceText, GAME_FONT, PRICE_TEXT_SIZE);
         priceLine->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         priceLine->setPosition(panelSize.width * 0.5f + 12, panelSize.height * 0.5f + 90);
         priceLine->setHorizontalAlignment(engine::TextHAlignment::CENTER);

@@ -7,6 +7,7 @@
 #include "core/BuildSettings.h"
 #include "core/IndexedName.h"
 #include "core/Settings.h"
+#include "core/SoundEffects.h"
 #include "core/Sounds.h"
 #include "dialogs/ContentDialogParts.h"
 #include "engine/actions/FadeIn.h"
@@ -33,7 +34,7 @@ constexpr int TAG_NOT_RELEASE = 25;
 
 engine::Label* noticeLabel(const std::string& text, int size, float width, engine::Vec2 anchor,
                            engine::Vec2 at) {
-    engine::Label* label = Common::createWithFont(text, GAME_FONT_FILE, size);
+    engine::Label* label = Common::createWithFont(text, GAME_FONT, size);
     label->setColor(engine::Color3B::BLACK);
     Common::setScreenWidth(label, width);
     label->setHorizontalAlignment(engine::TextHAlignment::CENTER);

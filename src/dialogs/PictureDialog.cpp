@@ -10,6 +10,7 @@
 #include "core/SavedKeys.h"
 #include "core/SettingText.h"
 #include "core/Settings.h"
+#include "core/SoundEffects.h"
 #include "core/Sounds.h"
 #include "dialogs/ContentDialogParts.h"
 #include "engine/actions/CallFunc.h"
@@ -89,7 +90,7 @@ void Common::createPictureDialog(int classNumber) {
                 Sounds::playSE(SE_CLOSE);
                 hideDialog(root);
                 if (allReleasePicture() && GameManager::getInstance()->sceneId == SceneId::Home &&
-                    !keyValueStore->getBoolForKey("show_ending", false)) {
+                    !keyValueStore->getBoolForKey(SavedKeys::SHOW_ENDING, false)) {
                     startEndingFade();
                 }
             });

@@ -70,7 +70,7 @@ void Common::createProfileDialog(int classNumber) {
     }
 
     engine::Label* text =
-        createWithFont(settingString("classes", classNumber, "memo"), GAME_FONT_FILE, PROFILE_TEXT_SIZE);
+        createWithFont(settingString("classes", classNumber, "memo"), GAME_FONT, PROFILE_TEXT_SIZE);
     text->setAnchorPoint(engine::Vec2(0.5f, 1));
     text->setPosition(panelSize.width * 0.5f + PROFILE_X_OFFSET, TEXT_Y);
     text->setHorizontalAlignment(engine::TextHAlignment::CENTER);

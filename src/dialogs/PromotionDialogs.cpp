@@ -6,7 +6,9 @@
 
 #include "common/Common.h"
 #include "core/BuildSettings.h"
+#include "core/SavedKeys.h"
 #include "core/Settings.h"
+#include "core/SoundEffects.h"
 #include "core/Sounds.h"
 #include "dialogs/ContentDialogParts.h"
 #include "engine/render/Label.h"
@@ -93,8 +95,7 @@ static void openReleasePromotion(Common* layer, const char* file, float textY, c
     engine::ui::Widget* root = loadPopup(file);
     engine::ui::Widget* panel = findPanel(root, file);
     engine::ui::Button* detail = findButton(panel, "btnDetail", file);
-    engine::Label* text =
-        Common::createWithFont(settingString("dialog", "app_pr"), GAME_FONT_FILE, PR_TEXT_SIZE);
+    engine::Label* text = Common::createWithFont(settingString("dialog", "app_pr"), GAME_FONT, PR_TEXT_SIZE);
     text->setColor(engine::Color3B::BLACK);
     text->setAnchorPoint(engine::Vec2(0.5f, 0));
     text->setPosition(detail != nullptr ? detail->getPositionX() : panel->getContentSize().width / 2, textY);
@@ -103,7 +104,7 @@ static void openReleasePromotion(Common* layer, const char* file, float textY, c
     root->setCascadeOpacityEnabled(false);
     showWidget(findWidget(panel, "layoutPage02", file));
     wirePageButton(detail, url);
-    layer->keyValueStore->setBoolForKey("show_app_release_dialog", true);
+    layer->keyValueStore->setBoolForKey(SavedKeys::SHOW_APP_RELEASE_DIALOG, true);
     layer->keyValueStore->flush();
     layer->showDialog(root, POP_SECONDS);
     wirePopupClose(layer, root, panel, file, true);

@@ -6,6 +6,7 @@
 #include "common/Common.h"
 #include "core/BuildSettings.h"
 #include "core/Settings.h"
+#include "core/SoundEffects.h"
 #include "core/Sounds.h"
 #include "dialogs/ClosableDialog.h"
 #include "dialogs/ContentDialogParts.h"

@@ -9,6 +9,8 @@
 
 #include "common/Common.h"
 #include "core/CountArithmetic.h"
+#include "core/SavedKeys.h"
+#include "core/SoundEffects.h"
 #include "core/Sounds.h"
 #include "dialogs/RouletteDraw.h"
 #include "engine/actions/CallFunc.h"
@@ -90,7 +92,7 @@ double Common::getMagnification(float angle) {
         return 1.0;
     }
     const int segment = static_cast<int>(steps) % ROULETTE_SEGMENTS;
-    return rouletteMultiplier(keyValueStore->getIntegerForKey("daily_roulette_count", 0), segment);
+    return rouletteMultiplier(keyValueStore->getIntegerForKey(SavedKeys::DAILY_ROULETTE_COUNT, 0), segment);
 }
 
 void Common::createRouletteDialog() {
@@ -135,7 +137,7 @@ void Common::createRouletteDialog() {
     throwArea->setPosition(size.width / 2 + 70, 5);
     panel->addChild(throwArea);
 
-    const int throwsToday = keyValueStore->getIntegerForKey("daily_roulette_count", 0);
+    const int throwsToday = keyValueStore->getIntegerForKey(SavedKeys::DAILY_ROULETTE_COUNT, 0);
     const RouletteDraw draw = drawRouletteResult(throwsToday);
     const float unit = static_cast<float>(draw.turn) / TURN_STEP_UNITS;
 
@@ -155,7 +157,7 @@ void Common::createRouletteDialog() {
     if (help != nullptr) {
         help->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
             if (isEnded(type)) {
-                Sounds::playSE(21);
+                Sounds::playSE(SE_PRESS);
                 createRouletteHelpDialog();
             }
         });
@@ -164,7 +166,7 @@ void Common::createRouletteDialog() {
         close->addTouchEventListener(
             [this, root, close](engine::Ref*, engine::ui::Widget::TouchEventType type) {
                 if (isEnded(type)) {
-                    Sounds::playSE(20);
+                    Sounds::playSE(SE_CLOSE);
                     // Dead during the fade, so a second press cannot close twice.
                     close->setEnabled(false);
                     root->setTag(-1);
@@ -221,8 +223,8 @@ void Common::createRouletteDialog() {
         }
         steps.push_back(engine::DelayTime::create(STOP_PAUSE_SECONDS));
         steps.push_back(engine::CallFunc::create([this, thrower, throwsToday] {
-            keyValueStore->setIntegerForKey("daily_roulette_count", addClampedInt(throwsToday, 1));
-            keyValueStore->setStringForKey("daily_free_roulette_date", getTodayDate());
+            keyValueStore->setIntegerForKey(SavedKeys::DAILY_ROULETTE_COUNT, addClampedInt(throwsToday, 1));
+            keyValueStore->setStringForKey(SavedKeys::DAILY_FREE_ROULETTE_DATE, getTodayDate());
             keyValueStore->flush();
             replay(thrower, "end");
         }));

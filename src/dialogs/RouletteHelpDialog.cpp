@@ -3,6 +3,8 @@
 // today's throw has been made already.
 
 #include "common/Common.h"
+#include "core/SavedKeys.h"
+#include "core/SoundEffects.h"
 #include "core/Sounds.h"
 #include "engine/base/Log.h"
 #include "engine/render/Label.h"
@@ -46,14 +48,14 @@ void Common::createRouletteHelpDialog() {
         if (type != engine::ui::Widget::TouchEventType::ENDED) {
             return;
         }
-        Sounds::playSE(20);
+        Sounds::playSE(SE_CLOSE);
         close->setEnabled(false);
-        if (!keyValueStore->getBoolForKey("is_roulette_help_dialog", false)) {
-            keyValueStore->setBoolForKey("is_roulette_help_dialog", true);
+        if (!keyValueStore->getBoolForKey(SavedKeys::IS_ROULETTE_HELP_DIALOG, false)) {
+            keyValueStore->setBoolForKey(SavedKeys::IS_ROULETTE_HELP_DIALOG, true);
             keyValueStore->flush();
             // The wheel it opens is the day's free throw; a player who has
             // thrown today already (from the wheel button) does not get another.
-            if (keyValueStore->getStringForKey("daily_free_roulette_date", "") != getTodayDate()) {
+            if (keyValueStore->getStringForKey(SavedKeys::DAILY_FREE_ROULETTE_DATE, "") != getTodayDate()) {
                 createRouletteDialog();
             } else {
                 engine::logInfo("Common: today's throw is made; the wheel's help opens no wheel");

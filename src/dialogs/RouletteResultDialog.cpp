@@ -5,6 +5,8 @@
 #include <string>
 
 #include "common/Common.h"
+#include "core/SavedKeys.h"
+#include "core/SoundEffects.h"
 #include "core/Sounds.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
@@ -92,7 +94,7 @@ void Common::createRouletteResultDialog(float multiplier) {
 }
 
 void Common::onRouletteResultClose(engine::Node* root, engine::ui::Button* close, float multiplier) {
-    Sounds::playSE(20);
+    Sounds::playSE(SE_CLOSE);
     Sounds::playBgm(BOOST_MUSIC, true);
     // The video button goes dead too: the result is taken, it cannot also be traded.
     close->setEnabled(false);
@@ -103,9 +105,9 @@ void Common::onRouletteResultClose(engine::Node* root, engine::ui::Button* close
     if (boostTimeImage != nullptr) {
         boostTimeImage->setVisible(true);
     }
-    keyValueStore->setDoubleForKey("roulette_mag", multiplier);
-    keyValueStore->setIntegerForKey("roulette_sec", ROULETTE_BOOST_SECONDS);
-    keyValueStore->setBoolForKey("is_roulette_boost", true);
+    keyValueStore->setDoubleForKey(SavedKeys::ROULETTE_MAG, multiplier);
+    keyValueStore->setIntegerForKey(SavedKeys::ROULETTE_SEC, ROULETTE_BOOST_SECONDS);
+    keyValueStore->setBoolForKey(SavedKeys::IS_ROULETTE_BOOST, true);
     keyValueStore->flush();
     updateFecundity();
     // A boost already running starts over with the new multiplier and a full count.

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "common/Common.h"
+#include "core/SavedKeys.h"
 #include "core/Settings.h"
+#include "core/SoundEffects.h"
 #include "core/Sounds.h"
 #include "dialogs/RouletteDraw.h"
 #include "engine/base/Clock.h"
@@ -86,7 +88,7 @@ void Common::createRouletteTimeOutDialog() {
                 if (type != engine::ui::Widget::TouchEventType::ENDED) {
                     return;
                 }
-                Sounds::playSE(20);
+                Sounds::playSE(SE_CLOSE);
                 close->setEnabled(false);
                 unschedule(TIME_OUT_TIMER);
                 // Tagged no more, so that a new notice opened during the fade is the one found.
@@ -115,8 +117,9 @@ void Common::updateRouletteTimeOutDialog(float) {
     // opened in, with no throw stored for it, brings the wheel. A clock set
     // back (a countdown that grows) or the device's midnight in another zone
     // is no new day.
-    const bool newDay = gameDayNumber(engine::Clock::now()) > rouletteTimeOutDay &&
-                        keyValueStore->getStringForKey("daily_free_roulette_date", "") != getTodayDate();
+    const bool newDay =
+        gameDayNumber(engine::Clock::now()) > rouletteTimeOutDay &&
+        keyValueStore->getStringForKey(SavedKeys::DAILY_FREE_ROULETTE_DATE, "") != getTodayDate();
     if (newDay) {
         unschedule(TIME_OUT_TIMER);
         root->removeFromParentAndCleanup(true);
@@ -125,9 +128,9 @@ void Common::updateRouletteTimeOutDialog(float) {
 }
 
 void Common::onRouletteWatchVideo(engine::Node* root, bool stopsTimeOutTimer) {
-    Sounds::playSE(21);
+    Sounds::playSE(SE_PRESS);
     if (!Ads::AdManager::canShowVideo()) {
-        Sounds::playSE(22);
+        Sounds::playSE(SE_REFUSE);
         createModalDialog(settingString("dialog", "not_movie"), MESSAGE_FONT_SIZE);
         return;
     }
@@ -138,7 +141,7 @@ void Common::onRouletteWatchVideo(engine::Node* root, bool stopsTimeOutTimer) {
             button->setEnabled(false);
         }
     }
-    savedBgmId = keyValueStore->getIntegerForKey("play_bgm_id", 0);
+    savedBgmId = keyValueStore->getIntegerForKey(SavedKeys::PLAY_BGM_ID, 0);
     Sounds::stopBgm();
     rouletteMoviePending = true;
     bgmRestorePending = true;

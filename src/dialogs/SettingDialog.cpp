@@ -7,6 +7,8 @@
 
 #include "common/Common.h"
 #include "core/BuildSettings.h"
+#include "core/SavedKeys.h"
+#include "core/SoundEffects.h"
 #include "core/Sounds.h"
 #include "dialogs/ContentDialogParts.h"
 #include "dialogs/HeaderDialogParts.h"
@@ -19,11 +21,6 @@ using namespace headerdialogs;
 namespace {
 
 constexpr const char* SETTING_DIALOG_FILE = "layoutdata/DialogSetting.json";
-constexpr const char* KEY_BGM_ON = "bgm_on";
-constexpr const char* KEY_SE_ON = "se_on";
-constexpr const char* KEY_NOTICE_ON = "notice_on";
-constexpr const char* KEY_BEFORE_BGM_ID = "before_bgm_id";
-constexpr const char* KEY_PLAY_BGM_ID = "play_bgm_id";
 
 using Handler = std::function<void()>;
 
@@ -71,30 +68,31 @@ void Common::createSettingDialog() {
     engine::UserDefault* store = keyValueStore;
     // Each switch is set from the saved flag, whatever look the layout gives it.
     if (bgm != nullptr)
-        showSwitch(bgm, store->getBoolForKey(KEY_BGM_ON, true));
+        showSwitch(bgm, store->getBoolForKey(SavedKeys::BGM_ON, true));
     if (se != nullptr)
-        showSwitch(se, store->getBoolForKey(KEY_SE_ON, true));
+        showSwitch(se, store->getBoolForKey(SavedKeys::SE_ON, true));
     if (notice != nullptr)
-        showSwitch(notice, store->getBoolForKey(KEY_NOTICE_ON, true));
+        showSwitch(notice, store->getBoolForKey(SavedKeys::NOTICE_ON, true));
 
     // Music coming back on resumes the track that was stopped, not the scene's own.
     onTap(bgm, SE_PRESS, [bgm, store] {
         if (isSwitchOn(bgm)) {
-            store->setIntegerForKey(KEY_BEFORE_BGM_ID, store->getIntegerForKey(KEY_PLAY_BGM_ID, 0));
+            store->setIntegerForKey(SavedKeys::BEFORE_BGM_ID,
+                                    store->getIntegerForKey(SavedKeys::PLAY_BGM_ID, 0));
             Sounds::stopBgm();
             showSwitch(bgm, false);
-            store->setBoolForKey(KEY_BGM_ON, false);
+            store->setBoolForKey(SavedKeys::BGM_ON, false);
             store->flush();
             return;
         }
-        store->setBoolForKey(KEY_BGM_ON, true);
+        store->setBoolForKey(SavedKeys::BGM_ON, true);
         store->flush();
-        Sounds::playBgm(store->getIntegerForKey(KEY_BEFORE_BGM_ID, 0), true);
+        Sounds::playBgm(store->getIntegerForKey(SavedKeys::BEFORE_BGM_ID, 0), true);
         showSwitch(bgm, true);
     });
-    wireFlagSwitch(se, store, KEY_SE_ON);
+    wireFlagSwitch(se, store, SavedKeys::SE_ON);
     // Only the flag changes: notices are scheduled when the app goes to the background.
-    wireFlagSwitch(notice, store, KEY_NOTICE_ON);
+    wireFlagSwitch(notice, store, SavedKeys::NOTICE_ON);
 
     onTap(report, SE_CLOSE, [this] { createReportDialog(); });
     onTap(review, SE_PRESS, [this] { createReviewDialog(); });

@@ -9,6 +9,7 @@
 #include "common/Common.h"
 #include "core/SettingText.h"
 #include "core/Settings.h"
+#include "core/SoundEffects.h"
 #include "core/Sounds.h"
 #include "dialogs/ContentDialogParts.h"
 #include "engine/ui/LayoutReader.h"

@@ -10,8 +10,10 @@
 
 #include "core/IndexedName.h"
 #include "core/ItemCountStore.h"
+#include "core/SavedKeys.h"
 #include "core/SettingText.h"
 #include "core/Settings.h"
+#include "core/SoundEffects.h"
 #include "core/Sounds.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/FadeIn.h"
@@ -35,8 +37,6 @@ constexpr const char* LAMP_DIALOG_LAYOUT = "layoutdata/DialogItem.json";
 constexpr float DIALOG_POP_SECONDS = 0.2f;
 
 constexpr float PRESSED_SCALE = 1.1f;
-constexpr int SE_CLOSE = 20;
-constexpr int SE_PRESS = 21;
 
 constexpr int DIALOG_CONTENT_Z = 2;
 constexpr float PICTURE_OFFSET_X = 10;
@@ -90,11 +90,11 @@ engine::Sprite* namePlate(int n) {
 }  // namespace
 
 int ClassScene::lampLevel() const {
-    return keyValueStore->getIntegerForKey("fecundity_level", 1);
+    return keyValueStore->getIntegerForKey(SavedKeys::FECUNDITY_LEVEL, 1);
 }
 
 int ClassScene::tapCount() const {
-    return leadingInt(keyValueStore->getStringForKey("tap_count", "0"));
+    return leadingInt(keyValueStore->getStringForKey(SavedKeys::TAP_COUNT, "0"));
 }
 
 void ClassScene::setClassLampEvent() {
@@ -249,14 +249,14 @@ void ClassScene::showLampPayButtons(engine::ui::Widget* panel, int n) {
             onLampMoneyButton(sender, type, price, n);
         });
     addGameMoneyPrice(have, price, TAG_TEXT_LABEL);
-    if (price > ItemCountStore::getItemCount(GAME_MONEY_CATEGORY)) {
+    if (price > ItemCountStore::getItemCount(SavedKeys::GAME_MONEY_CATEGORY)) {
         lockItemButton(have, TAG_LOCK_OVERLAY);
     }
 }
 
 void ClassScene::storeLampLevel(int n) {
     // Buying a lamp below the level already owned never takes the level down.
-    keyValueStore->setIntegerForKey("fecundity_level", std::max(lampLevel(), n));
+    keyValueStore->setIntegerForKey(SavedKeys::FECUNDITY_LEVEL, std::max(lampLevel(), n));
     keyValueStore->flush();
     updateFecundity();
 }

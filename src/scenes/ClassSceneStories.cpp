@@ -8,6 +8,7 @@
 #include "core/GameManager.h"
 #include "core/IndexedName.h"
 #include "core/SavedKeys.h"
+#include "core/SoundEffects.h"
 #include "core/Sounds.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
@@ -21,18 +22,17 @@
 namespace {
 
 constexpr float PRESSED_SCALE = 1.1f;
-constexpr int SE_PRESS = 21;
 
 // The saved flag that marks story button i as seen.
 std::string storySeenKey(int i) {
     if (i == ClassScene::PROLOGUE_BUTTON) {
-        return "show_prologue";
+        return SavedKeys::SHOW_PROLOGUE;
     }
     if (i == ClassScene::ENDING_BUTTON) {
-        return "show_ending";
+        return SavedKeys::SHOW_ENDING;
     }
     if (i == ClassScene::EPILOGUE_BUTTON) {
-        return "show_epilogue";
+        return SavedKeys::SHOW_EPILOGUE;
     }
     return SavedKeys::showClassScenario(i);
 }
@@ -90,7 +90,7 @@ void ClassScene::setClassStoryEvent() {
 }
 
 void ClassScene::setClassMemoEvent() {
-    const bool reincarnated = keyValueStore->getIntegerForKey("reincarnation", 0) > 0;
+    const bool reincarnated = keyValueStore->getIntegerForKey(SavedKeys::REINCARNATION, 0) > 0;
     for (int i = 0; i < MEMO_BUTTONS; ++i) {
         const int n = i + 1;
         if (!reincarnated && !keyValueStore->getBoolForKey(SavedKeys::classRelease(n).c_str(), false)) {

@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "core/IndexedName.h"
+#include "core/SavedKeys.h"
 #include "engine/base/Log.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/render/ProgressTimer.h"
@@ -66,7 +67,7 @@ void FlowerScene::buildFlowerLayout() {
     if (crystalImage == nullptr) {
         return;
     }
-    const int level = keyValueStore->getIntegerForKey("flower_level", 1);
+    const int level = keyValueStore->getIntegerForKey(SavedKeys::FLOWER_LEVEL, 1);
     engine::Sprite* flower = engine::Sprite::createWithSpriteFrameName(indexedName(FLOWER_FRAME, level));
     flower->setAnchorPoint(engine::Vec2(0, 0));
     crystalImage->addChild(flower);
@@ -74,25 +75,25 @@ void FlowerScene::buildFlowerLayout() {
 
 void FlowerScene::chooseEntry() {
     GameManager* manager = GameManager::getInstance();
-    const int level = keyValueStore->getIntegerForKey("flower_level", 1);
-    const bool endingSeen = keyValueStore->getBoolForKey("show_ending", false);
-    const bool epilogueSeen = keyValueStore->getBoolForKey("show_epilogue", false);
+    const int level = keyValueStore->getIntegerForKey(SavedKeys::FLOWER_LEVEL, 1);
+    const bool endingSeen = keyValueStore->getBoolForKey(SavedKeys::SHOW_ENDING, false);
+    const bool epilogueSeen = keyValueStore->getBoolForKey(SavedKeys::SHOW_EPILOGUE, false);
     if (manager->epilogueFinished) {
         manager->epilogueFinished = false;
         scenarioStart(ScenarioId::AfterEpilogue);
     } else if (level > FLOWER_LEVEL_COUNT && endingSeen && !epilogueSeen) {
         flowerLuminescence(nullptr);
-    } else if (keyValueStore->getBoolForKey("flower_tutorial_end", false) &&
-               keyValueStore->getBoolForKey("show_recollection", false) && endingSeen &&
-               !keyValueStore->getBoolForKey("flower_help_dialog", false) && level <= FLOWER_LEVEL_COUNT &&
-               !epilogueSeen) {
+    } else if (keyValueStore->getBoolForKey(SavedKeys::FLOWER_TUTORIAL_END, false) &&
+               keyValueStore->getBoolForKey(SavedKeys::SHOW_RECOLLECTION, false) && endingSeen &&
+               !keyValueStore->getBoolForKey(SavedKeys::FLOWER_HELP_DIALOG, false) &&
+               level <= FLOWER_LEVEL_COUNT && !epilogueSeen) {
         createFlowerHelpDialog();
     }
 }
 
 void FlowerScene::buildGauge() {
     gaugeFrame = childWidget(flowerLayout, "imgGaugeFrame");
-    if (keyValueStore->getIntegerForKey("flower_level", 1) > FLOWER_LEVEL_COUNT) {
+    if (keyValueStore->getIntegerForKey(SavedKeys::FLOWER_LEVEL, 1) > FLOWER_LEVEL_COUNT) {
         // No gauge once bloomed.
         if (engine::Node* caption = childWidget(flowerLayout, "imgGaugeText")) {
             caption->setVisible(false);
@@ -121,7 +122,7 @@ void FlowerScene::buildGauge() {
 
 void FlowerScene::onEnterTransitionDidFinish() {
     Common::onEnterTransitionDidFinish();
-    if (!keyValueStore->getBoolForKey("flower_tutorial_end", false)) {
+    if (!keyValueStore->getBoolForKey(SavedKeys::FLOWER_TUTORIAL_END, false)) {
         scenarioStart(ScenarioId::FlowerTutorial);
     }
 }

@@ -108,7 +108,7 @@ bool MainScene::init() {
     createTabBar(SceneId::Home);
     buildScrollView();
     buildSquare();
-    if (keyValueStore->getBoolForKey("is_roulette_boost", false)) {
+    if (keyValueStore->getBoolForKey(SavedKeys::IS_ROULETTE_BOOST, false)) {
         updateRouletteCountdown(nullptr);
         rouletteEffectAnimation();
     }
@@ -183,7 +183,7 @@ void MainScene::buildClassLines() {
 }
 
 void MainScene::buildTapTarget() {
-    const int level = keyValueStore->getIntegerForKey("fecundity_level", 1);
+    const int level = keyValueStore->getIntegerForKey(SavedKeys::FECUNDITY_LEVEL, 1);
     const std::string frame = indexedName("tap_%02d.png", level);
     engine::Sprite* target = engine::Sprite::createWithSpriteFrameName(frame);
     target->setName("tapTarget");
@@ -227,7 +227,7 @@ bool MainScene::hasStoryLayer() const {
 
 void MainScene::startEntryStory() {
     GameManager* manager = GameManager::getInstance();
-    if (!keyValueStore->getBoolForKey("show_opening_talk", false)) {
+    if (!keyValueStore->getBoolForKey(SavedKeys::SHOW_OPENING_TALK, false)) {
         scenarioStart(ScenarioId::OpeningTalk);
         return;
     }
@@ -249,26 +249,27 @@ void MainScene::startEntryStory() {
     }
     if (!hasStoryLayer() &&
         (getReleaseClass() > LINE_PROMOTION_CLASSES ||
-         keyValueStore->getIntegerForKey("reincarnation", 0) >= 1) &&
-        !keyValueStore->getBoolForKey("show_line_dress_dialog", false)) {
-        keyValueStore->setBoolForKey("show_line_dress_dialog", true);
+         keyValueStore->getIntegerForKey(SavedKeys::REINCARNATION, 0) >= 1) &&
+        !keyValueStore->getBoolForKey(SavedKeys::SHOW_LINE_DRESS_DIALOG, false)) {
+        keyValueStore->setBoolForKey(SavedKeys::SHOW_LINE_DRESS_DIALOG, true);
         keyValueStore->flush();
         createLinePrDialog();
     }
 }
 
 void MainScene::restoreVisitingGuest() {
-    if (!keyValueStore->getBoolForKey("tutorial_end", false) ||
-        !keyValueStore->getBoolForKey("guest_now", false)) {
+    if (!keyValueStore->getBoolForKey(SavedKeys::TUTORIAL_END, false) ||
+        !keyValueStore->getBoolForKey(SavedKeys::GUEST_NOW, false)) {
         return;
     }
-    const int raid = keyValueStore->getIntegerForKey("raid_count", -1);
+    const int raid = keyValueStore->getIntegerForKey(SavedKeys::RAID_COUNT, -1);
     addGuest(keyValueStore->getIntegerForKey(SavedKeys::guestClassItem(raid).c_str(), 0));
 }
 
 void MainScene::onEnterTransitionDidFinish() {
     Common::onEnterTransitionDidFinish();
-    if (allPicturesCollected(*keyValueStore) && !keyValueStore->getBoolForKey("show_ending", false)) {
+    if (allPicturesCollected(*keyValueStore) &&
+        !keyValueStore->getBoolForKey(SavedKeys::SHOW_ENDING, false)) {
         runEndingFade();
     }
     openEntryDialog();
@@ -296,18 +297,18 @@ void MainScene::runEndingFade() {
 }
 
 void MainScene::openEntryDialog() {
-    const bool tutorialOver = keyValueStore->getBoolForKey("tutorial_end", false);
+    const bool tutorialOver = keyValueStore->getBoolForKey(SavedKeys::TUTORIAL_END, false);
     if (!tutorialOver && GameManager::getInstance()->tutorialStep == TutorialStep::StoryDone) {
         scenarioStart(ScenarioId::ClassStory1);
         return;
     }
     if ((getReleaseClass() > APP_PROMOTION_CLASSES ||
-         keyValueStore->getIntegerForKey("reincarnation", 0) >= 1) &&
-        !keyValueStore->getBoolForKey("show_app_release_dialog", false)) {
+         keyValueStore->getIntegerForKey(SavedKeys::REINCARNATION, 0) >= 1) &&
+        !keyValueStore->getBoolForKey(SavedKeys::SHOW_APP_RELEASE_DIALOG, false)) {
         createAppPrDialog();
         return;
     }
-    if (tutorialOver && !keyValueStore->getBoolForKey("is_roulette_help_dialog", false)) {
+    if (tutorialOver && !keyValueStore->getBoolForKey(SavedKeys::IS_ROULETTE_HELP_DIALOG, false)) {
         // A player who has not met the wheel yet (the tutorial ended elsewhere,
         // or the app closed over the help): its first close opens the wheel.
         createRouletteHelpDialog();
@@ -320,7 +321,7 @@ void MainScene::updateRouletteCountdown(engine::Ref*) {
         return;
     }
     const std::string seconds =
-        std::to_string(keyValueStore->getIntegerForKey("roulette_sec", ROULETTE_BOOST_SECONDS));
+        std::to_string(keyValueStore->getIntegerForKey(SavedKeys::ROULETTE_SEC, ROULETTE_BOOST_SECONDS));
     if (auto* label = dynamic_cast<engine::Label*>(boostTimeImage->getChildByTag(TAG_TIME_LABEL))) {
         label->setString(seconds);
         return;
@@ -357,23 +358,24 @@ void MainScene::onRouletteButton(engine::Ref* sender, engine::ui::Widget::TouchE
         return;
     }
     sprite->setScale(1);
-    if (!keyValueStore->getBoolForKey("tutorial_end", false)) {
+    if (!keyValueStore->getBoolForKey(SavedKeys::TUTORIAL_END, false)) {
         return;
     }
     square->removeChildByTag(TAG_ARROW, true);
-    const bool thrownToday = keyValueStore->getStringForKey("daily_free_roulette_date", "") == getTodayDate();
-    if (keyValueStore->getBoolForKey("release_roulette", false)) {
+    const bool thrownToday =
+        keyValueStore->getStringForKey(SavedKeys::DAILY_FREE_ROULETTE_DATE, "") == getTodayDate();
+    if (keyValueStore->getBoolForKey(SavedKeys::RELEASE_ROULETTE, false)) {
         if (thrownToday) {
             createRouletteTimeOutDialog();
             return;
         }
-        keyValueStore->setIntegerForKey("daily_roulette_count", 0);
+        keyValueStore->setIntegerForKey(SavedKeys::DAILY_ROULETTE_COUNT, 0);
         keyValueStore->flush();
         createRouletteDialog();
         return;
     }
     // The first press ever: the count is left as the help dialog's wheel stored it.
-    keyValueStore->setBoolForKey("release_roulette", true);
+    keyValueStore->setBoolForKey(SavedKeys::RELEASE_ROULETTE, true);
     keyValueStore->flush();
     if (thrownToday) {
         createRouletteTimeOutDialog();
@@ -397,8 +399,8 @@ void MainScene::createRouletteButton() {
     button->setAnchorPoint(engine::Vec2(0, 0));
     button->setPosition(0, 0);
     sprite->addChild(button, 0);
-    if (keyValueStore->getBoolForKey("tutorial_end", false) &&
-        !keyValueStore->getBoolForKey("release_roulette", false)) {
+    if (keyValueStore->getBoolForKey(SavedKeys::TUTORIAL_END, false) &&
+        !keyValueStore->getBoolForKey(SavedKeys::RELEASE_ROULETTE, false)) {
         addRouletteArrow();
     }
     button->addTouchEventListener([this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {

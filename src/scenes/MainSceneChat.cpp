@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/SavedKeys.h"
 #include "core/Settings.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -24,11 +25,9 @@
 
 namespace {
 
-constexpr const char* CHAT_KEY = "chat_key";
 // Texts made once: a bubble is made for every conversation.
 const std::string LEFT_BUBBLE_FRAME = "02_oddman_text.png";
 const std::string RIGHT_BUBBLE_FRAME = "01_noa_text.png";
-constexpr const char* CHAT_FONT = "fonts/zorval65.fnt";
 constexpr int CHAT_FONT_SIZE = 18;
 constexpr float CHAT_TEXT_WIDTH = 220;
 constexpr int Z_BUBBLE = 90;
@@ -52,7 +51,7 @@ constexpr const char* VIEWER_NAME = "chatTextViewer";
 constexpr int Z_VIEWER = 1000;
 
 engine::Label* chatLabel(const std::string& text) {
-    engine::Label* label = Common::createWithFont(text, CHAT_FONT, CHAT_FONT_SIZE);
+    engine::Label* label = Common::createWithFont(text, GAME_FONT, CHAT_FONT_SIZE);
     Common::setScreenWidth(label, CHAT_TEXT_WIDTH);
     label->setHorizontalAlignment(engine::TextHAlignment::CENTER);
     label->setColor(engine::Color3B::BLACK);
@@ -83,10 +82,10 @@ int MainScene::chatStageIndex() {
     if (released < ALL_CLASSES) {
         return released >= 1 ? released - 1 : 0;
     }
-    if (keyValueStore->getBoolForKey("show_epilogue", false)) {
+    if (keyValueStore->getBoolForKey(SavedKeys::SHOW_EPILOGUE, false)) {
         return STAGE_EPILOGUE;
     }
-    if (keyValueStore->getBoolForKey("show_ending", false)) {
+    if (keyValueStore->getBoolForKey(SavedKeys::SHOW_ENDING, false)) {
         return STAGE_ENDING;
     }
     return STAGE_ALL_CLASSES;
@@ -95,12 +94,12 @@ int MainScene::chatStageIndex() {
 void MainScene::createChat() {
     const int stage = chatStageIndex();
     const int count = getKeyCount(setting("chat", stage));
-    int k = keyValueStore->getIntegerForKey(CHAT_KEY, 0);
+    int k = keyValueStore->getIntegerForKey(SavedKeys::CHAT_KEY, 0);
     // A key from another stage (or a damaged one) starts the stage over.
     if (k >= count || k < 0) {
         k = 0;
     }
-    keyValueStore->setIntegerForKey(CHAT_KEY, k + 1 < count ? k + 1 : 0);
+    keyValueStore->setIntegerForKey(SavedKeys::CHAT_KEY, k + 1 < count ? k + 1 : 0);
     keyValueStore->flush();
 
     const engine::ValueVector& conversation = settingVector("chat", stage, k);

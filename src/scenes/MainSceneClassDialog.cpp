@@ -11,6 +11,7 @@
 #include "core/SavedKeys.h"
 #include "core/SettingText.h"
 #include "core/Settings.h"
+#include "core/SoundEffects.h"
 #include "core/Sounds.h"
 #include "engine/base/Log.h"
 #include "engine/render/Label.h"
@@ -36,10 +37,6 @@ constexpr float PICTURE_OFFSET_X = 7;
 constexpr float PICTURE_OFFSET_Y = 50;
 
 constexpr int REFUSAL_TEXT_SIZE = 30;
-
-constexpr int SE_CLOSE = 20;
-constexpr int SE_PRESS = 21;
-constexpr int SE_REFUSAL = 22;
 
 bool isEnded(engine::ui::Widget::TouchEventType type) {
     return type == engine::ui::Widget::TouchEventType::ENDED;
@@ -79,7 +76,7 @@ void MainScene::onLevelUpButton(engine::Ref*, engine::ui::Widget::TouchEventType
         return;
     }
     // Before the tutorial ends only class 1 opens, through the tutorial's handler.
-    if (pendingScenarioId != 0 || !keyValueStore->getBoolForKey("tutorial_end", false)) {
+    if (pendingScenarioId != 0 || !keyValueStore->getBoolForKey(SavedKeys::TUTORIAL_END, false)) {
         return;
     }
     Sounds::playSE(SE_PRESS);
@@ -205,7 +202,7 @@ void MainScene::onReleaseClassButton(engine::Ref* sender, engine::ui::Widget::To
         if (modalOpen) {
             return;
         }
-        Sounds::playSE(SE_REFUSAL);
+        Sounds::playSE(SE_REFUSE);
         const std::string previousName = settingString("classes", n - 1, "name");
         createModalDialog(settingText({"dialog", "not_release"}, "s", previousName.c_str()),
                           REFUSAL_TEXT_SIZE);
@@ -256,7 +253,7 @@ void MainScene::onAddMemberButton(engine::Ref* sender, engine::ui::Widget::Touch
 
     GameManager* manager = GameManager::getInstance();
     manager->tutorialPurchaseCount += 1;
-    if (!keyValueStore->getBoolForKey("tutorial_end", false) &&
+    if (!keyValueStore->getBoolForKey(SavedKeys::TUTORIAL_END, false) &&
         manager->tutorialPurchaseCount >= TUTORIAL_PURCHASE_GOAL) {
         manager->tutorialStep = TutorialStep::MembersAdded;
         // Stays set for the rest of this scene: the tutorial rebuilds the home

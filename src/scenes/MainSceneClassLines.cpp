@@ -12,6 +12,7 @@
 #include "core/SettingText.h"
 #include "core/Settings.h"
 #include "core/SettingsLimits.h"
+#include "core/SoundEffects.h"
 #include "core/Sounds.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -47,7 +48,6 @@ constexpr float HEADING_SCALE = static_cast<float>(HEADING_FONT_SIZE) / BITMAP_F
 constexpr float LINE_CHARACTER_Y = 10;
 constexpr float LOCK_SLIDE_DISTANCE = 380;
 constexpr float LOCK_SLIDE_SECONDS = 1.5f;
-constexpr int RELEASE_SOUND = 25;
 constexpr int CLASS_TAB_BADGE = 3;
 
 engine::ui::Widget* childWidget(engine::Node* parent, const char* name, int n) {
@@ -118,7 +118,7 @@ std::string MainScene::openClassName(int n) const {
 }
 
 void MainScene::setClassBtnEvent() {
-    const bool tutorialOver = keyValueStore->getBoolForKey("tutorial_end", false);
+    const bool tutorialOver = keyValueStore->getBoolForKey(SavedKeys::TUTORIAL_END, false);
     for (int n = 1; n <= CLASS_COUNT; ++n) {
         engine::ui::Widget* classImage = classLineImage(n);
         if (classImage == nullptr) {
@@ -237,9 +237,9 @@ void MainScene::releaseAnimation() {
         engine::logWarn("MainScene: no released class to animate (%d)", n);
         return;
     }
-    Sounds::playSE(RELEASE_SOUND);
-    if (keyValueStore->getIntegerForKey("reincarnation", 0) > 0 && n == CLASS_COUNT) {
-        keyValueStore->setBoolForKey("reincarnation_possible", true);
+    Sounds::playSE(SE_CLASS_RELEASE);
+    if (keyValueStore->getIntegerForKey(SavedKeys::REINCARNATION, 0) > 0 && n == CLASS_COUNT) {
+        keyValueStore->setBoolForKey(SavedKeys::REINCARNATION_POSSIBLE, true);
         keyValueStore->flush();
     }
 
@@ -256,7 +256,7 @@ void MainScene::releaseAnimation() {
     classImage->addChild(chara, Z_LINE_CHARACTER, TAG_LINE_CHARACTER);
 
     auto opened = [this, n] {
-        Sounds::stopSe(RELEASE_SOUND);
+        Sounds::stopSe(SE_CLASS_RELEASE);
         createProfileDialog(n);
         addBatch(CLASS_TAB_BADGE);
     };

@@ -2,13 +2,13 @@
 // class-tab badge at a lamp's threshold, the rising label and one more walker.
 
 #include <algorithm>
-#include <cinttypes>
-#include <cstdio>
 #include <string>
 
 #include "core/CountArithmetic.h"
 #include "core/GameManager.h"
+#include "core/SavedKeys.h"
 #include "core/Settings.h"
+#include "core/SoundEffects.h"
 #include "core/Sounds.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/FadeOut.h"
@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int TAP_SOUND = 26;
 constexpr int RISING_LABEL_SIZE = 30;
 constexpr int RISING_LABEL_Z = 1;
 constexpr float RISING_LABEL_OFFSET_X = 10;
@@ -36,17 +35,6 @@ constexpr float ARROW_LEVEL_UP_X = 586;
 constexpr float ARROW_LEVEL_UP_Y = -5;
 constexpr int CLASS_TAB = SceneId::Class;
 
-std::string integerText(int64_t value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%" PRId64, value);
-    return text;
-}
-
-// old + value, written back as integer text; sums stop at the 64-bit limit.
-void addToCount(engine::UserDefault& store, const char* key, int64_t old, int64_t value) {
-    store.setStringForKey(key, integerText(addCounts(old, value)));
-}
-
 }  // namespace
 
 void MainScene::onTapButton(engine::Ref*, engine::ui::Widget::TouchEventType type) {
@@ -54,24 +42,20 @@ void MainScene::onTapButton(engine::Ref*, engine::ui::Widget::TouchEventType typ
         return;
     }
     GameManager* manager = GameManager::getInstance();
-    const bool tutorialOver = keyValueStore->getBoolForKey("tutorial_end", false);
+    const bool tutorialOver = keyValueStore->getBoolForKey(SavedKeys::TUTORIAL_END, false);
     if (!tutorialOver && manager->tutorialStep != TutorialStep::Tap) {
         return;
     }
-    Sounds::playSE(TAP_SOUND);
+    Sounds::playSE(SE_TAP);
 
-    const int level = keyValueStore->getIntegerForKey("fecundity_level", 1);
+    const int level = keyValueStore->getIntegerForKey(SavedKeys::FECUNDITY_LEVEL, 1);
     const int64_t value = settingInt64Text({"production", level, "value"});
 
     engine::UserDefault& store = *keyValueStore;
-    const int64_t tapped = readCountInt64(store, "tap_fecundity_count");
-    const int64_t current = readCountInt64(store, "current_count");
-    const int64_t total = readCountInt64(store, "total_count");
-    addToCount(store, "current_count", current, value);
-    addToCount(store, "tap_fecundity_count", tapped, value);
-    addToCount(store, "total_count", total, value);
-    const int64_t taps = addCounts(readCountInt64(store, "tap_count"), int64_t{1});
-    store.setStringForKey("tap_count", integerText(taps));
+    addToSavedCount(store, SavedKeys::CURRENT_COUNT, value);
+    addToSavedCount(store, SavedKeys::TAP_FECUNDITY_COUNT, value);
+    addToSavedCount(store, SavedKeys::TOTAL_COUNT, value);
+    const int64_t taps = addToSavedCount(store, SavedKeys::TAP_COUNT, 1);
     store.flush();
 
     if (taps == TUTORIAL_TAP_GOAL && !tutorialOver) {

@@ -2,7 +2,9 @@
 
 #include "scenes/RecordScene.h"
 
+#include "core/SavedKeys.h"
 #include "core/Settings.h"
+#include "core/SoundEffects.h"
 #include "core/Sounds.h"
 #include "engine/base/Log.h"
 #include "engine/events/NotificationCenter.h"
@@ -88,7 +90,7 @@ bool RecordScene::init() {
     positionFillDefference(scrollView);
     addChild(scrollView, Z_CONTENT, TAG_SCROLL_VIEW);
 
-    if (newGameButton != nullptr && !keyValueStore->getBoolForKey("reincarnation_possible", false)) {
+    if (newGameButton != nullptr && !keyValueStore->getBoolForKey(SavedKeys::REINCARNATION_POSSIBLE, false)) {
         newGameButton->setColor(INERT_BUTTON_COLOUR);
         newGameButton->setEnabled(false);
     }
@@ -138,7 +140,8 @@ void RecordScene::onEnterTransitionDidFinish() {
 }
 
 bool RecordScene::isRankingOpen() {
-    return getReleaseClass() > CLASS_COUNT - 1 || keyValueStore->getIntegerForKey("reincarnation", 0) >= 1;
+    return getReleaseClass() > CLASS_COUNT - 1 ||
+           keyValueStore->getIntegerForKey(SavedKeys::REINCARNATION, 0) >= 1;
 }
 
 void RecordScene::onBookButton(engine::Ref*, engine::ui::Widget::TouchEventType type) {
@@ -158,10 +161,10 @@ void RecordScene::onRankingButton(engine::Ref*, engine::ui::Widget::TouchEventTy
         return;
     }
     if (isRankingOpen()) {
-        Sounds::playSE(21);
+        Sounds::playSE(SE_PRESS);
         LobiInterface::presentRanking();
     } else {
-        Sounds::playSE(22);
+        Sounds::playSE(SE_REFUSE);
         createModalDialog(settingString("dialog", "ranking"), RANKING_NOTICE_FONT_SIZE);
     }
 }
@@ -174,7 +177,7 @@ void RecordScene::onNewGameButton(engine::Ref*, engine::ui::Widget::TouchEventTy
     if (getChildByTag(TAG_CONFIRM_DIALOG) != nullptr) {
         return;
     }
-    Sounds::playSE(21);
+    Sounds::playSE(SE_PRESS);
     createConfirmDialog(settingString("dialog", "reincarnation"), "reincarnation",
                         REINCARNATION_CONFIRM_FONT_SIZE);
 }

@@ -81,17 +81,17 @@ std::string countText(engine::UserDefault& store, const char* key, const char* u
 
 void RecordScene::setStatusLabel() {
     engine::UserDefault& store = *keyValueStore;
-    const int raid = store.getIntegerForKey("raid_count", -1);
+    const int raid = store.getIntegerForKey(SavedKeys::RAID_COUNT, -1);
     // Widened first: a damaged record index at the int limit must not wrap.
     const int64_t visits = std::max<int64_t>(0, static_cast<int64_t>(raid) + 1);
-    const int reincarnations = store.getIntegerForKey("reincarnation", 0);
+    const int reincarnations = store.getIntegerForKey(SavedKeys::REINCARNATION, 0);
     const float factor = 1.0f + REINCARNATION_BONUS * static_cast<float>(reincarnations);
     const std::string countUnit = settingString("common", "count_unit");
     const std::string values[STATUS_ROWS] = {
-        countText(store, "total_count", "class_unit"),
-        countText(store, "highest_count", "class_unit"),
-        countText(store, "tap_fecundity_count", "class_unit"),
-        countText(store, "tap_count", "count_unit"),
+        countText(store, SavedKeys::TOTAL_COUNT, "class_unit"),
+        countText(store, SavedKeys::HIGHEST_COUNT, "class_unit"),
+        countText(store, SavedKeys::TAP_FECUNDITY_COUNT, "class_unit"),
+        countText(store, SavedKeys::TAP_COUNT, "count_unit"),
         numberFormat(visits, countUnit),
         numberFormat(reincarnations, countUnit),
         numberFormatDouble(factor, ""),
@@ -133,16 +133,16 @@ void RecordScene::setStatusValue(int tag, const std::string& text) {
 }
 
 void RecordScene::updateTotalLabel(engine::Ref*) {
-    setStatusValue(0, countText(*keyValueStore, "total_count", "class_unit"));
+    setStatusValue(0, countText(*keyValueStore, SavedKeys::TOTAL_COUNT, "class_unit"));
 }
 
 void RecordScene::updateHighestLabel(engine::Ref*) {
-    setStatusValue(1, countText(*keyValueStore, "highest_count", "class_unit"));
+    setStatusValue(1, countText(*keyValueStore, SavedKeys::HIGHEST_COUNT, "class_unit"));
 }
 
 void RecordScene::setDiaryLabel() {
     engine::UserDefault& store = *keyValueStore;
-    const int newest = store.getIntegerForKey("raid_count", -1);
+    const int newest = store.getIntegerForKey(SavedKeys::RAID_COUNT, -1);
     const float top = diaryPanel->getContentSize().height - DIARY_TOP_MARGIN;
     int entry = 0;
     for (int n = newest; n >= 0 && entry < DIARY_ENTRIES; --n, ++entry) {

@@ -6,6 +6,7 @@
 
 #include "core/IndexedName.h"
 #include "core/Settings.h"
+#include "core/SoundEffects.h"
 #include "core/Sounds.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -67,7 +68,7 @@ void RecordScene::onQuilAdButton(engine::ui::Widget::TouchEventType type, const 
     if (type != engine::ui::Widget::TouchEventType::ENDED) {
         return;
     }
-    Sounds::playSE(21);
+    Sounds::playSE(SE_PRESS);
     if (url.empty()) {
         // settingString has already named the entry that lacks its page.
         engine::logWarn("RecordScene: the promoted app has no page to open");

@@ -6,8 +6,10 @@
 
 #include "core/IndexedName.h"
 #include "core/ItemCountStore.h"
+#include "core/SavedKeys.h"
 #include "core/SettingText.h"
 #include "core/Settings.h"
+#include "core/SoundEffects.h"
 #include "core/Sounds.h"
 #include "engine/base/Log.h"
 #include "engine/events/NotificationCenter.h"
@@ -42,7 +44,6 @@ constexpr float POWER_UP_ROW_STEP = 145;
 constexpr float MEMORY_GRID_TOP = 450;
 constexpr float MEMORY_ROW_STEP = 148;
 constexpr float PRESSED_SCALE = 1.1f;
-constexpr int SE_PRESS = 21;
 const engine::Color3B SHARE_GREY(100, 100, 100);
 
 engine::Size windowSize() {
@@ -207,7 +208,7 @@ void ShopScene::updateGameMoneyLabel(engine::Ref*) {
                          HEAD_LAYOUT);
         return;
     }
-    const int balance = ItemCountStore::getItemCount("game_money");
+    const int balance = ItemCountStore::getItemCount(SavedKeys::GAME_MONEY_CATEGORY);
     holder->removeAllChildren();
     engine::Label* label =
         createWithFont(settingText({"shop", "game_money"}, "d", balance), GAME_FONT, LABEL_SIZE);
@@ -222,7 +223,7 @@ void ShopScene::updateGameMoneyLabel(engine::Ref*) {
 void ShopScene::onEnterTransitionDidFinish() {
     Common::onEnterTransitionDidFinish();
 
-    const int boostKey = keyValueStore->getIntegerForKey("is_boost_key", NO_BOOST_KEY);
+    const int boostKey = keyValueStore->getIntegerForKey(SavedKeys::IS_BOOST_KEY, NO_BOOST_KEY);
     if (shareButton != nullptr) {
         if (boostKey == SHARE_BOOST_KEY) {
             shareButton->setEnabled(false);
@@ -241,8 +242,8 @@ void ShopScene::onEnterTransitionDidFinish() {
             });
     }
 
-    if (!keyValueStore->getBoolForKey("show_twitter_dialog", false)) {
-        keyValueStore->setBoolForKey("show_twitter_dialog", true);
+    if (!keyValueStore->getBoolForKey(SavedKeys::SHOW_TWITTER_DIALOG, false)) {
+        keyValueStore->setBoolForKey(SavedKeys::SHOW_TWITTER_DIALOG, true);
         keyValueStore->flush();
         createTwitterDialog();
     }

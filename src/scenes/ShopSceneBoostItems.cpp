@@ -11,6 +11,7 @@
 #include "core/SettingText.h"
 #include "core/Settings.h"
 #include "core/SettingsLimits.h"
+#include "core/SoundEffects.h"
 #include "core/Sounds.h"
 #include "engine/base/Log.h"
 #include "engine/render/Label.h"
@@ -34,8 +35,6 @@ constexpr int TIME_LABEL_SIZE = 20;
 constexpr int Z_DIALOG_CONTENT = 2;
 constexpr int Z_TIME_LABEL = 5;
 constexpr int CONFIRM_TEXT_SIZE = 30;
-constexpr int SE_CLOSE = 20;
-constexpr int SE_PRESS = 21;
 
 bool isEnded(engine::ui::Widget::TouchEventType type) {
     return type == engine::ui::Widget::TouchEventType::ENDED;
@@ -72,7 +71,7 @@ engine::ui::Widget* ShopScene::boostImageOf(engine::Node* button) const {
 }
 
 void ShopScene::setShopItemEvent() {
-    const int boostKey = keyValueStore->getIntegerForKey("is_boost_key", NO_BOOST_KEY);
+    const int boostKey = keyValueStore->getIntegerForKey(SavedKeys::IS_BOOST_KEY, NO_BOOST_KEY);
     for (int i = 0; i < BOOST_ITEM_COUNT; ++i) {
         auto* button = dynamic_cast<engine::ui::Button*>(boostGridButton(i));
         if (button == nullptr) {
@@ -182,7 +181,7 @@ void ShopScene::createItemDialog(int item) {
                 onBuyBoostButton(sender, type, price, item);
             });
         addGameMoneyPrice(have, price, TAG_TEXT_LABEL);
-        if (ItemCountStore::getItemCount("game_money") < price) {
+        if (ItemCountStore::getItemCount(SavedKeys::GAME_MONEY_CATEGORY) < price) {
             lockItemButton(have, TAG_LOCK_OVERLAY);
         }
     }
@@ -217,7 +216,8 @@ void ShopScene::decideUseButton(engine::ui::Widget* panel, int item, bool clearW
         return;
     }
     const int held = keyValueStore->getIntegerForKey(SavedKeys::boostCount(item).c_str(), 0);
-    const bool boostRunning = keyValueStore->getIntegerForKey("is_boost_key", NO_BOOST_KEY) != NO_BOOST_KEY;
+    const bool boostRunning =
+        keyValueStore->getIntegerForKey(SavedKeys::IS_BOOST_KEY, NO_BOOST_KEY) != NO_BOOST_KEY;
     if (held < 1 || boostRunning) {
         use->removeAllChildren();
         lockItemButton(use, TAG_LOCK_OVERLAY);
@@ -237,7 +237,7 @@ void ShopScene::decideHaveButton(engine::ui::Widget* panel, int item) {
         label->setString(std::to_string(price));
     }
     // One overlay at most, however often the dialog is refreshed.
-    if (ItemCountStore::getItemCount("game_money") < price &&
+    if (ItemCountStore::getItemCount(SavedKeys::GAME_MONEY_CATEGORY) < price &&
         have->getChildByTag(TAG_LOCK_OVERLAY) == nullptr) {
         lockItemButton(have, TAG_LOCK_OVERLAY);
     }
@@ -267,7 +267,7 @@ void ShopScene::onUseBoostButton(engine::Ref* sender, engine::ui::Widget::TouchE
     const int held = keyValueStore->getIntegerForKey(SavedKeys::boostCount(item).c_str(), 0);
     // The button is locked in both cases; a stale press must neither drive the
     // count below zero nor replace the boost that runs.
-    if (held < 1 || keyValueStore->getIntegerForKey("is_boost_key", NO_BOOST_KEY) != NO_BOOST_KEY) {
+    if (held < 1 || keyValueStore->getIntegerForKey(SavedKeys::IS_BOOST_KEY, NO_BOOST_KEY) != NO_BOOST_KEY) {
         engine::logWarn("ShopScene: boost item %d cannot be used now (held %d)", item, held);
         return;
     }
@@ -282,9 +282,9 @@ void ShopScene::onUseBoostButton(engine::Ref* sender, engine::ui::Widget::TouchE
         }
     }
     keyValueStore->setIntegerForKey(SavedKeys::boostCount(item).c_str(), held - 1);
-    keyValueStore->setIntegerForKey("is_boost_key", item);
+    keyValueStore->setIntegerForKey(SavedKeys::IS_BOOST_KEY, item);
     keyValueStore->setIntegerForKey(
-        "boost_time",
+        SavedKeys::BOOST_TIME,
         static_cast<int>(settingNumber({"item", "boost", item, "effect_time"}, 0, MAX_SETTING_MINUTES) *
                          60.0));
     keyValueStore->flush();
@@ -333,9 +333,9 @@ void ShopScene::buyBoostItem(engine::Ref*) {
 }
 
 void ShopScene::updateBoostCountLabel(engine::Ref*) {
-    const int seconds = keyValueStore->getIntegerForKey("boost_time", 0);
+    const int seconds = keyValueStore->getIntegerForKey(SavedKeys::BOOST_TIME, 0);
     const std::string text = settingText({"shop", "boost_text"}, "d d", seconds / 60, seconds % 60);
-    const int boostKey = keyValueStore->getIntegerForKey("is_boost_key", NO_BOOST_KEY);
+    const int boostKey = keyValueStore->getIntegerForKey(SavedKeys::IS_BOOST_KEY, NO_BOOST_KEY);
     if (boostKey == NO_BOOST_KEY) {
         return;
     }

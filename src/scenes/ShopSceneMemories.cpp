@@ -3,6 +3,7 @@
 
 #include "core/IndexedName.h"
 #include "core/SavedKeys.h"
+#include "core/SoundEffects.h"
 #include "core/Sounds.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/ui/Button.h"
@@ -10,7 +11,6 @@
 #include "scenes/ShopScene.h"
 
 namespace {
-constexpr int SE_PRESS = 21;
 constexpr int COUNTDOWN_BUTTONS = 7;
 }  // namespace
 

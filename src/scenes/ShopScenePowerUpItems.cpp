@@ -10,6 +10,7 @@
 #include "core/SavedKeys.h"
 #include "core/SettingText.h"
 #include "core/Settings.h"
+#include "core/SoundEffects.h"
 #include "core/Sounds.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/FadeIn.h"
@@ -37,7 +38,6 @@ constexpr int CONFIRM_TEXT_SIZE = 30;
 constexpr float TINT_SECONDS = 1.0f;
 constexpr float PLATE_FADE_IN_SECONDS = 0.5f;
 constexpr float FADE_OUT_SECONDS = 0.3f;
-constexpr int SE_PRESS = 21;
 
 bool isEnded(engine::ui::Widget::TouchEventType type) {
     return type == engine::ui::Widget::TouchEventType::ENDED;
@@ -74,7 +74,7 @@ engine::ui::Button* dialogButton(engine::Node* panel, const char* name) {
 }  // namespace
 
 void ShopScene::setShopPowerItemEvent() {
-    const bool reincarnated = keyValueStore->getIntegerForKey("reincarnation", 0) > 0;
+    const bool reincarnated = keyValueStore->getIntegerForKey(SavedKeys::REINCARNATION, 0) > 0;
     for (int n = 1; n <= CLASS_COUNT; ++n) {
         if (!reincarnated && !keyValueStore->getBoolForKey(SavedKeys::classRelease(n).c_str(), false)) {
             continue;
@@ -157,7 +157,7 @@ void ShopScene::createPowerItemDialog(int n) {
                     onBuyPowerItemButton(sender, type, price, n);
                 });
             addGameMoneyPrice(have, price, TAG_TEXT_LABEL);
-            if (ItemCountStore::getItemCount("game_money") < price) {
+            if (ItemCountStore::getItemCount(SavedKeys::GAME_MONEY_CATEGORY) < price) {
                 lockItemButton(have, TAG_LOCK_OVERLAY);
             }
         }

@@ -1,23 +1,21 @@
 // The share boost: a free boost under its own key, granted when the player
 // comes back from the share sheet that this scene's share dialog opened.
 
+#include "core/SavedKeys.h"
 #include "core/Settings.h"
 #include "core/SettingsLimits.h"
+#include "core/SoundEffects.h"
 #include "core/Sounds.h"
 #include "engine/base/Log.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/ui/Button.h"
 #include "scenes/ShopScene.h"
 
-namespace {
-constexpr int SE_PRESS = 21;
-}
-
 void ShopScene::onShareButton(engine::Ref*, engine::ui::Widget::TouchEventType type) {
     if (type != engine::ui::Widget::TouchEventType::ENDED) {
         return;
     }
-    if (keyValueStore->getIntegerForKey("is_boost_key", NO_BOOST_KEY) != NO_BOOST_KEY) {
+    if (keyValueStore->getIntegerForKey(SavedKeys::IS_BOOST_KEY, NO_BOOST_KEY) != NO_BOOST_KEY) {
         return;
     }
     Sounds::playSE(SE_PRESS);
@@ -31,7 +29,7 @@ void ShopScene::startShareBoost(engine::Ref*) {
     }
     sharePending = false;
     // One boost at a time: a boost that runs already keeps its key and time.
-    const int running = keyValueStore->getIntegerForKey("is_boost_key", NO_BOOST_KEY);
+    const int running = keyValueStore->getIntegerForKey(SavedKeys::IS_BOOST_KEY, NO_BOOST_KEY);
     if (running != NO_BOOST_KEY) {
         engine::logWarn("ShopScene: boost %d runs; no share boost", running);
         return;
@@ -42,9 +40,9 @@ void ShopScene::startShareBoost(engine::Ref*) {
             boostImage->setVisible(true);
         }
     }
-    keyValueStore->setIntegerForKey("is_boost_key", SHARE_BOOST_KEY);
+    keyValueStore->setIntegerForKey(SavedKeys::IS_BOOST_KEY, SHARE_BOOST_KEY);
     keyValueStore->setIntegerForKey(
-        "boost_time",
+        SavedKeys::BOOST_TIME,
         static_cast<int>(
             settingNumber({"item", "boost", SHARE_BOOST_KEY, "effect_time"}, 0, MAX_SETTING_MINUTES) * 60.0));
     keyValueStore->flush();

@@ -1,6 +1,7 @@
 #include "story/Epilogue.h"
 
 #include "core/GameManager.h"
+#include "core/SavedKeys.h"
 #include "core/Sounds.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Scene.h"
@@ -34,7 +35,7 @@ bool Epilogue::init() {
 }
 
 bool Epilogue::isReplay() {
-    if (!keyValueStore->getBoolForKey("show_epilogue", false)) {
+    if (!keyValueStore->getBoolForKey(SavedKeys::SHOW_EPILOGUE, false)) {
         return false;
     }
     GameManager::getInstance()->epilogueFinished = false;

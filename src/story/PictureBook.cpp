@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/IndexedName.h"
 #include "core/SceneRegistry.h"
+#include "core/SoundEffects.h"
 #include "core/Sounds.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"
@@ -76,7 +77,7 @@ void PictureBook::onSkip() {
     if (leaving_) {
         return;
     }
-    Sounds::playSE(21);
+    Sounds::playSE(SE_PRESS);
     skipBook();
 }
 

@@ -1,6 +1,7 @@
 #include "story/Prologue.h"
 
 #include "core/GameManager.h"
+#include "core/SavedKeys.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/UserDefault.h"
@@ -37,7 +38,7 @@ bool Prologue::init() {
 }
 
 bool Prologue::isReplay() {
-    return keyValueStore->getBoolForKey("show_prologue", false);
+    return keyValueStore->getBoolForKey(SavedKeys::SHOW_PROLOGUE, false);
 }
 
 void Prologue::finishBook() {
@@ -67,7 +68,7 @@ void Prologue::moveMainScene() {
         return;
     }
     removeTouchEvent();
-    keyValueStore->setBoolForKey("show_prologue", true);
+    keyValueStore->setBoolForKey(SavedKeys::SHOW_PROLOGUE, true);
     keyValueStore->flush();
     leaveTo(SceneId::Home);
 }

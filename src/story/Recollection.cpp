@@ -1,6 +1,7 @@
 #include "story/Recollection.h"
 
 #include "core/GameManager.h"
+#include "core/SavedKeys.h"
 #include "core/Sounds.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Scene.h"
@@ -34,8 +35,8 @@ void Recollection::beforeBookLayout() {
 }
 
 bool Recollection::isReplay() {
-    return keyValueStore->getBoolForKey("show_class_scenario10", false) &&
-           keyValueStore->getBoolForKey("show_recollection", false);
+    return keyValueStore->getBoolForKey(SavedKeys::showClassScenario(10).c_str(), false) &&
+           keyValueStore->getBoolForKey(SavedKeys::SHOW_RECOLLECTION, false);
 }
 
 // The last page has no text: the first tap after it is on screen ends the book.
@@ -66,7 +67,7 @@ void Recollection::moveMainScene() {
         return;
     }
     removeTouchEvent();
-    keyValueStore->setBoolForKey("show_recollection", true);
+    keyValueStore->setBoolForKey(SavedKeys::SHOW_RECOLLECTION, true);
     keyValueStore->flush();
     leaveTo(SceneId::Home);
 }

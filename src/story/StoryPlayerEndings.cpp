@@ -41,9 +41,9 @@ void StoryPlayer::runScenarioEnd(int id) {
     GameManager* manager = GameManager::getInstance();
     switch (id) {
         case ScenarioId::OpeningTalk:
-            store.setBoolForKey("show_opening_talk", true);
-            store.setStringForKey("current_count", OPENING_COUNT);
-            store.setStringForKey("total_count", OPENING_COUNT);
+            store.setBoolForKey(SavedKeys::SHOW_OPENING_TALK, true);
+            store.setStringForKey(SavedKeys::CURRENT_COUNT, OPENING_COUNT);
+            store.setStringForKey(SavedKeys::TOTAL_COUNT, OPENING_COUNT);
             store.flush();
             stage_.createTutorialDialog(TUTORIAL_PAGE_AFTER_OPENING);
             stage_.setBgm();
@@ -51,7 +51,7 @@ void StoryPlayer::runScenarioEnd(int id) {
             return;
         case ScenarioId::ClassStory1:
             markStorySeen(store, 1);
-            if (!store.getBoolForKey("tutorial_end", false)) {
+            if (!store.getBoolForKey(SavedKeys::TUTORIAL_END, false)) {
                 stage_.createTutorialDialog(TUTORIAL_PAGE_AFTER_FIRST_STORY);
             }
             closeStory();
@@ -85,22 +85,22 @@ void StoryPlayer::runScenarioEnd(int id) {
             closeStory();
             return;
         case ScenarioId::Ending:
-            if (store.getBoolForKey("show_ending", false)) {
+            if (store.getBoolForKey(SavedKeys::SHOW_ENDING, false)) {
                 closeStory();
                 return;
             }
-            store.setBoolForKey("show_ending", true);
-            store.setBoolForKey("reincarnation_possible", true);
+            store.setBoolForKey(SavedKeys::SHOW_ENDING, true);
+            store.setBoolForKey(SavedKeys::REINCARNATION_POSSIBLE, true);
             store.flush();
             stage_.addBatch(FLOWER_TAB);
             switchSceneAfterStory(SceneId::Home, SCENE_FADE_SECONDS);
             return;
         case ScenarioId::AfterEpilogue:
-            if (store.getBoolForKey("show_epilogue", false)) {
+            if (store.getBoolForKey(SavedKeys::SHOW_EPILOGUE, false)) {
                 closeStory();
                 return;
             }
-            store.setBoolForKey("show_epilogue", true);
+            store.setBoolForKey(SavedKeys::SHOW_EPILOGUE, true);
             store.flush();
             switchSceneAfterStory(SceneId::Flower, SCENE_FADE_SECONDS);
             return;

@@ -14,6 +14,7 @@
 #include "core/GameManager.h"
 #include "core/IndexedName.h"
 #include "core/ItemCountStore.h"
+#include "core/SavedKeys.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
@@ -79,9 +80,9 @@ protected:
     void setCount(const std::string& count) { setText("current_count", count); }
     static void setGameMoney(int amount) {
         ItemCountStore::getInstance();
-        ItemCountStore::setItemCount(GAME_MONEY_CATEGORY, amount);
+        ItemCountStore::setItemCount(SavedKeys::GAME_MONEY_CATEGORY, amount);
     }
-    static int gameMoney() { return ItemCountStore::getItemCount(GAME_MONEY_CATEGORY); }
+    static int gameMoney() { return ItemCountStore::getItemCount(SavedKeys::GAME_MONEY_CATEGORY); }
 
     // The grid icon the scene added to an opened button, or the base button's "?".
     static engine::Sprite* buttonIcon(engine::ui::Button* button) {

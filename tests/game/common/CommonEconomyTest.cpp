@@ -127,18 +127,18 @@ TEST_F(EconomyTest, SpendingTheCount) {
 }
 
 TEST_F(EconomyTest, SpendingGameMoney) {
-    ItemCountStore::setItemCount(GAME_MONEY_CATEGORY, 20);
-    const std::string key = ItemCountStore::keyFor(GAME_MONEY_CATEGORY);
+    ItemCountStore::setItemCount(SavedKeys::GAME_MONEY_CATEGORY, 20);
+    const std::string key = ItemCountStore::keyFor(SavedKeys::GAME_MONEY_CATEGORY);
     const uint64_t flushes = store().getFlushRequestCount();
     EXPECT_TRUE(layer->subtractGameMoney(0));
-    EXPECT_EQ(ItemCountStore::getItemCount(GAME_MONEY_CATEGORY), 20);
+    EXPECT_EQ(ItemCountStore::getItemCount(SavedKeys::GAME_MONEY_CATEGORY), 20);
     EXPECT_GT(store().getFlushRequestCount(), flushes) << "spending 0 rewrites the balance";
 
     EXPECT_FALSE(layer->subtractGameMoney(21));
     EXPECT_FALSE(layer->subtractGameMoney(-5));
-    EXPECT_EQ(ItemCountStore::getItemCount(GAME_MONEY_CATEGORY), 20);
+    EXPECT_EQ(ItemCountStore::getItemCount(SavedKeys::GAME_MONEY_CATEGORY), 20);
     EXPECT_TRUE(layer->subtractGameMoney(20));
-    EXPECT_EQ(ItemCountStore::getItemCount(GAME_MONEY_CATEGORY), 0);
+    EXPECT_EQ(ItemCountStore::getItemCount(SavedKeys::GAME_MONEY_CATEGORY), 0);
 }
 
 TEST_F(EconomyTest, UnlockAndCompletionCounters) {

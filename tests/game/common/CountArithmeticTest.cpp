@@ -79,3 +79,35 @@ TEST_F(CommonTest, SavedCountsReadSafelyFromDamagedText) {
     EXPECT_EQ(readCountInt64(store(), "current_count"), 0);
     EXPECT_EQ(readCountDouble(store(), "current_count"), 0);
 }
+
+// The tap and the tutorial's bonus add whole units to a saved count: the sum
+// goes back as integer text whatever form the text had, and holds at the
+// 64-bit limit.
+TEST_F(CommonTest, AddedCountsAreSavedAsIntegerText) {
+    constexpr int64_t max = std::numeric_limits<int64_t>::max();
+    struct Case {
+        const char* stored;  // nullptr: never written
+        int64_t amount;
+        const char* saved;
+        int64_t returned;
+    };
+    const Case cases[] = {
+        {"41", 1, "42", 42},
+        {"1234.567890", 300, "1534", 1534},
+        {nullptr, 300, "300", 300},
+        {"junk", 2, "2", 2},
+        {"9223372036854775806", 5, "9223372036854775807", max},
+        {"99999999999999999999999", 1, "9223372036854775807", max},
+        {"-5", 3, "-2", -2},
+    };
+    for (const Case& c : cases) {
+        if (c.stored == nullptr) {
+            store().deleteValueForKey("tap_count");
+        } else {
+            setText("tap_count", c.stored);
+        }
+        EXPECT_EQ(addToSavedCount(store(), "tap_count", c.amount), c.returned)
+            << (c.stored ? c.stored : "<none>");
+        EXPECT_EQ(text("tap_count"), c.saved) << (c.stored ? c.stored : "<none>");
+    }
+}

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "FlowerFixture.h"
+#include "core/SoundEffects.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ TEST_F(FlowerTest, ALevelUpFlashesChangesThePictureAtItsPeakAndBlocksTheTabs) {
     EXPECT_EQ(savedInt("flower_level"), 2);
     EXPECT_EQ(savedInt("flower_exp"), 0);
     EXPECT_EQ(flower->pendingScenarioId, PENDING_FLOWER_LEVEL_UP);
-    EXPECT_EQ(audioCalls(engine::AudioCall::Kind::PlayEffect, FLOWER_LEVEL_UP_SE), 1);
+    EXPECT_EQ(audioCalls(engine::AudioCall::Kind::PlayEffect, SE_FLOWER_LEVEL_UP), 1);
     ASSERT_NE(flash(flower), nullptr);
     EXPECT_EQ(flash(flower)->getLocalZOrder(), Z_FADE);
     EXPECT_EQ(flowerPicture(flower), "syera_1.png") << "the old picture until the peak";
