@@ -3,7 +3,6 @@
 // the same write made with SQLite directly, and one whose values did not
 // change (an idle scene), which must not reach SQLite.
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "DirectSqlite.h"
 #include "engine/files/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 
@@ -21,26 +21,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int STORE_KEYS = 300;
-
-// A fresh temporary folder, removed at the end.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tapstage-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) {
-            path_ = pattern;
-        }
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
+using bench::DirectSqlite;
+using bench::ScratchFolder;
+using bench::STORE_KEYS;
 
 // The store in a folder of its own, holding 300 keys of the game's kinds.
 class ScratchStore {
@@ -69,64 +52,6 @@ public:
 
 private:
     ScratchFolder folder_;
-};
-
-// The same table written the plain way: WAL, the store's sync level, SQLite's
-// own folding of the log, and three prepared upserts in one transaction.
-class DirectSqlite {
-public:
-    DirectSqlite() {
-        const std::string path = folder_.path() + "/direct.sqlite";
-        sqlite3_open(path.c_str(), &db_);
-        sqlite3_exec(db_,
-                     "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-                     "CREATE TABLE kv(key TEXT PRIMARY KEY, value)",
-                     nullptr, nullptr, nullptr);
-        for (const auto& [statement, sql] :
-             {std::pair{&upsert_,
-                        "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET "
-                        "value = excluded.value"},
-              std::pair{&begin_, "BEGIN"}, std::pair{&commit_, "COMMIT"}}) {
-            sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
-        }
-        step(begin_);
-        for (int i = 0; i < STORE_KEYS; ++i) {
-            const std::string key = "key_" + std::to_string(i);
-            sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_int(upsert_, 2, i);
-            step(upsert_);
-        }
-        step(commit_);
-    }
-    ~DirectSqlite() {
-        for (sqlite3_stmt* statement : {upsert_, begin_, commit_}) {
-            sqlite3_finalize(statement);
-        }
-        sqlite3_close(db_);
-    }
-
-    void writeThree(const std::string* keys, const std::string* values) {
-        step(begin_);
-        for (int i = 0; i < 3; ++i) {
-            sqlite3_bind_text(upsert_, 1, keys[i].data(), static_cast<int>(keys[i].size()), SQLITE_STATIC);
-            sqlite3_bind_text(upsert_, 2, values[i].data(), static_cast<int>(values[i].size()),
-                              SQLITE_STATIC);
-            step(upsert_);
-        }
-        step(commit_);
-    }
-
-private:
-    static void step(sqlite3_stmt* statement) {
-        sqlite3_step(statement);
-        sqlite3_reset(statement);
-    }
-
-    ScratchFolder folder_;
-    sqlite3* db_ = nullptr;
-    sqlite3_stmt* upsert_ = nullptr;
-    sqlite3_stmt* begin_ = nullptr;
-    sqlite3_stmt* commit_ = nullptr;
 };
 
 // The times of single writes, told as counters: the median, the 99th
