@@ -15,15 +15,15 @@
 
 #include "tests/engine/files/LogCapture.h"
 #include "tests/engine/storage/FileDamage.h"
-#include "tests/engine/storage/StoreFixture.h"
 #include "tests/faults/storage/FaultVfs.h"
+#include "tests/faults/storage/FaultVfsStoreFixture.h"
 
 using faults::FaultVfs;
 using testing_support::DirectConnection;
+using testing_support::FaultVfsStoreFixture;
 using testing_support::LogCapture;
 using testing_support::overwriteAt;
 using testing_support::randomBytes;
-using testing_support::StoreFixture;
 
 namespace {
 
@@ -65,17 +65,8 @@ using Param = std::tuple<PageCase, DiskCase>;
 // Every row as its value's text, the way the file holds it.
 using Rows = std::map<std::string, std::string>;
 
-class DamagedPage : public StoreFixture, public ::testing::WithParamInterface<Param> {
+class DamagedPage : public FaultVfsStoreFixture, public ::testing::WithParamInterface<Param> {
 protected:
-    void SetUp() override {
-        FaultVfs::install();
-        StoreFixture::SetUp();
-    }
-    void TearDown() override {
-        FaultVfs::limitSpace("", -1);
-        StoreFixture::TearDown();
-    }
-
     // A save past the tutorial, its own keys first (so on the table's first
     // page), then filler rows; closed, so the file holds every page.
     Rows writeSave() {

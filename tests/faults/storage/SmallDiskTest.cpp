@@ -5,27 +5,18 @@
 #include <string>
 
 #include "tests/engine/files/LogCapture.h"
-#include "tests/engine/storage/StoreFixture.h"
 #include "tests/faults/storage/FaultVfs.h"
+#include "tests/faults/storage/FaultVfsStoreFixture.h"
 
 using faults::FaultVfs;
 using testing_support::DirectConnection;
+using testing_support::FaultVfsStoreFixture;
 using testing_support::LogCapture;
-using testing_support::StoreFixture;
 
 namespace {
 
-class SmallDisk : public StoreFixture {
+class SmallDisk : public FaultVfsStoreFixture {
 protected:
-    void SetUp() override {
-        FaultVfs::install();
-        StoreFixture::SetUp();
-    }
-    void TearDown() override {
-        FaultVfs::limitSpace("", -1);
-        StoreFixture::TearDown();
-    }
-
     // A save after the tutorial with 132 keys, as the game leaves it.
     void writeSave() {
         store().setBoolForKey("tutorial_end", true);
