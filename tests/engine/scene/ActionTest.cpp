@@ -10,20 +10,11 @@
 
 namespace {
 
-using scenetest::DirectorTest;
+using scenetest::NodeOnSceneTest;
 
-class ActionTest : public DirectorTest {
+class ActionTest : public NodeOnSceneTest {
 protected:
-    void SetUp() override {
-        DirectorTest::SetUp();
-        scene = engine::Scene::create();
-        director()->runWithScene(scene);
-        node = engine::Node::create();
-        scene->addChild(node);
-    }
     uint64_t frame() { return director()->getTotalFrames(); }
-    engine::Scene* scene = nullptr;
-    engine::Node* node = nullptr;
 };
 
 TEST_F(ActionTest, DelayThenCallFiresInTheFrameTheDelayIsReached) {

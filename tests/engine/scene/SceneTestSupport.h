@@ -27,6 +27,20 @@ protected:
     }
 };
 
+// A running scene with one node on it, for tests of what runs on a node.
+class NodeOnSceneTest : public DirectorTest {
+protected:
+    void SetUp() override {
+        DirectorTest::SetUp();
+        scene = engine::Scene::create();
+        director()->runWithScene(scene);
+        node = engine::Node::create();
+        scene->addChild(node);
+    }
+    engine::Scene* scene = nullptr;
+    engine::Node* node = nullptr;
+};
+
 // Appends "<name>.<hook>" to a shared journal for each hook and on destruction.
 template <typename Base>
 class Recording : public Base {

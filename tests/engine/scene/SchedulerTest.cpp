@@ -9,20 +9,9 @@
 
 namespace {
 
-using scenetest::DirectorTest;
+using scenetest::NodeOnSceneTest;
 
-class SchedulerTest : public DirectorTest {
-protected:
-    void SetUp() override {
-        DirectorTest::SetUp();
-        scene = engine::Scene::create();
-        director()->runWithScene(scene);
-        node = engine::Node::create();
-        scene->addChild(node);
-    }
-    engine::Scene* scene = nullptr;
-    engine::Node* node = nullptr;
-};
+using SchedulerTest = NodeOnSceneTest;
 
 struct FrameRateCase {
     const char* name;
