@@ -468,8 +468,8 @@ std::vector<float> pagePositions(const engine::ui::ScrollView& view) {
     return pages;
 }
 
-// Faults being mended in other work, each with why it still shows: they are
-// printed, not failed. Any other fault fails its row.
+// Faults left standing, each with why: they are printed, not failed. Any
+// other fault fails its row.
 struct KnownFault {
     const char* label;
     const char* other;
@@ -477,8 +477,8 @@ struct KnownFault {
 };
 const KnownFault KNOWN_FAULTS[] = {
     {"stageChara01/Sprite/Label", "square/Armature#60",
-     "a walker passing in front of the right performer is drawn over the chat bubble, which belongs "
-     "above the square's walkers (the stage chat's bubble is being reworked)"},
+     "a walker passing in front of the right performer is drawn over the chat bubble for a moment: "
+     "the bubble is its performer's child, in the performer's depth among the walkers"},
 };
 
 const KnownFault* knownFault(const std::string& fault) {
