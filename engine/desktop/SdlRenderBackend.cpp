@@ -9,6 +9,7 @@
 #include "engine/desktop/PictureLevels.h"
 #include "engine/desktop/SdlTextureStore.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -50,9 +51,15 @@ std::string baseName(const std::string& path) {
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer)
     : renderer_(renderer),
       textures_(std::make_unique<SdlTextureStore>(renderer)),
-      names_(std::make_unique<NameLabels>(renderer)) {}
+      names_(std::make_unique<NameLabels>(renderer)) {
+    // Pixels are needed from now on: the bytes the cache reads for a
+    // picture's size are kept for the store to decode.
+    TextureCache::getInstance().beginKeepingCheckedBytes();
+}
 
-SdlRenderBackend::~SdlRenderBackend() = default;
+SdlRenderBackend::~SdlRenderBackend() {
+    TextureCache::getInstance().endKeepingCheckedBytes();
+}
 
 size_t SdlRenderBackend::getCachedPictureCount() const {
     return textures_->size();

@@ -4,14 +4,24 @@
 #include <SDL_image.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/PictureCheck.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
+namespace {
+
+PictureLevels noPicture(const std::string& path) {
+    logWarn("desktop: no picture '%s'; drawing a placeholder", path.c_str());
+    return {};
+}
+
+}  // namespace
 
 SdlTextureStore::~SdlTextureStore() {
     clear();
@@ -33,10 +43,22 @@ const PictureLevels* SdlTextureStore::get(const std::string& path) {
 }
 
 PictureLevels SdlTextureStore::load(const std::string& path) {
+    TextureCache& cache = TextureCache::getInstance();
+    if (std::optional<CheckedPicture> checked = cache.takeCheckedPicture(path)) {
+        return decode(checked->fullPath, checked->bytes);
+    }
+    // The cache has already said why (once); reading the file again would
+    // only repeat its verdict.
+    if (const Texture2D* known = cache.getTextureForKey(path); known && known->isPlaceholder()) {
+        return noPicture(path);
+    }
+    return readAndDecode(path);
+}
+
+PictureLevels SdlTextureStore::readAndDecode(const std::string& path) {
     const std::string full = FileUtils::getInstance().fullPathForFilename(path);
     if (full.empty()) {
-        logWarn("desktop: no picture '%s'; drawing a placeholder", path.c_str());
-        return {};
+        return noPicture(path);
     }
     std::vector<uint8_t> bytes;
     if (!FileUtils::getInstance().getBytesFromFile(full, bytes)) {
@@ -53,6 +75,10 @@ PictureLevels SdlTextureStore::load(const std::string& path) {
                 problem.c_str());
         return {};
     }
+    return decode(full, bytes);
+}
+
+PictureLevels SdlTextureStore::decode(const std::string& full, const std::vector<uint8_t>& bytes) {
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = source ? IMG_Load_RW(source, 1) : nullptr;
     if (!surface) {

@@ -3,9 +3,15 @@
 // halvings (PictureLevels). A picture that is missing or cannot be decoded is
 // remembered as missing (one log line per path), so a screen full of
 // placeholders does not touch the disk every frame.
+//
+// A picture the TextureCache has read and checked is decoded from the bytes
+// it kept, and one it turned into a placeholder is not read again; only a
+// picture that never came through the cache is read and checked here.
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/desktop/PictureLevels.h"
 
@@ -27,6 +33,8 @@ public:
 
 private:
     PictureLevels load(const std::string& path);
+    PictureLevels readAndDecode(const std::string& path);
+    PictureLevels decode(const std::string& fullPath, const std::vector<uint8_t>& bytes);
 
     SDL_Renderer* renderer_;
     std::unordered_map<std::string, PictureLevels> textures_;  // owned; no levels = missing

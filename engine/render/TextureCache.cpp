@@ -1,5 +1,6 @@
 #include "engine/render/TextureCache.h"
 
+#include <utility>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -38,6 +39,9 @@ Texture2D* TextureCache::load(const std::string& path) {
                    !readImageSize(bytes, width, height, problem)) {
             // `problem` says what is damaged or too large.
         } else {
+            if (keepers_ > 0) {
+                checkedPictures_[path] = CheckedPicture{fullPath, std::move(bytes)};
+            }
             return Texture2D::create(path, Size(static_cast<float>(width), static_cast<float>(height)),
                                      false);
         }
@@ -56,10 +60,32 @@ Texture2D* TextureCache::getTextureForKey(const std::string& path) const {
 
 void TextureCache::removeTextureForKey(const std::string& path) {
     textures_.erase(path);
+    checkedPictures_.erase(path);
 }
 
 void TextureCache::removeAllTextures() {
     textures_.clear();
+    checkedPictures_.clear();
+}
+
+void TextureCache::beginKeepingCheckedBytes() {
+    ++keepers_;
+}
+
+void TextureCache::endKeepingCheckedBytes() {
+    if (keepers_ > 0 && --keepers_ == 0) {
+        checkedPictures_.clear();
+    }
+}
+
+std::optional<CheckedPicture> TextureCache::takeCheckedPicture(const std::string& path) {
+    auto found = checkedPictures_.find(path);
+    if (found == checkedPictures_.end()) {
+        return std::nullopt;
+    }
+    std::optional<CheckedPicture> taken(std::move(found->second));
+    checkedPictures_.erase(found);
+    return taken;
 }
 
 }  // namespace engine

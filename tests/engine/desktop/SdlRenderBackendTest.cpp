@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -248,6 +250,37 @@ TEST_F(SdlRenderBackendTest, PicturesAreDecodedOncePerPath) {
     drawScene(scene_);
     EXPECT_EQ(canvas_.getBackend().getCachedPictureCount(), 1u);
     EXPECT_EQ(canvas_.getBackend().getLastFrameQuads().size(), 3u);
+}
+
+// The cache's read of the file is the only one: the store decodes the bytes
+// it kept, and nothing stays kept once the picture is uploaded.
+TEST_F(SdlRenderBackendTest, PictureIsDecodedFromTheBytesTheCacheRead) {
+    auto* sprite = engine::Sprite::create(halves(*this));
+    ASSERT_FALSE(sprite->isPlaceholder());
+    std::filesystem::remove(path("halves.png"));
+    sprite->setScale(8);
+    sprite->setPosition(CENTRE);
+    scene_->addChild(sprite);
+    drawScene(scene_);
+    EXPECT_TRUE(colorNear(pixelAtDesign(CENTRE + Vec2(-60, 0)), RED));
+    EXPECT_TRUE(colorNear(pixelAtDesign(CENTRE + Vec2(60, 0)), GREEN));
+    EXPECT_FALSE(engine::TextureCache::getInstance().takeCheckedPicture("halves.png").has_value());
+}
+
+// A picture the cache refused stays the placeholder it was sized as: the
+// store does not read the file again, even once it has been mended.
+TEST_F(SdlRenderBackendTest, PictureTheCacheRefusedIsNotReadAgain) {
+    { std::ofstream(path("mended.png"), std::ios::binary) << "not a picture at all"; }
+    auto* sprite = engine::Sprite::create("mended.png");
+    ASSERT_TRUE(sprite->isPlaceholder());
+    writePicture("mended.png", 2, 2, [](int, int) { return Color4B(0, 0, 255, 255); });
+    sprite->setScale(4);
+    sprite->setPosition(CENTRE);
+    scene_->addChild(sprite);
+    drawScene(scene_);
+    EXPECT_TRUE(
+        colorNear(pixelAtDesign(CENTRE + Vec2(-110, -110)), engine::SdlRenderBackend::PLACEHOLDER_COLOR));
+    EXPECT_EQ(logLinesContaining("desktop: no picture 'mended.png'"), 1u);
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <vector>
+
 #include "CraftedPictures.h"
 #include "RenderTestSupport.h"
 #include "engine/render/TextureCache.h"
@@ -102,6 +107,36 @@ TEST_F(TextureCacheTest, HeadersTheDecoderRefusesArePlaceholders) {
         EXPECT_TRUE(texture->isPlaceholder());
         EXPECT_EQ(log.count(), 1u);
     }
+}
+
+// The bytes read for a picture's size are kept for a renderer that decodes
+// pixels only while one asks, only for accepted pictures, and only until taken.
+TEST_F(TextureCacheTest, KeepsCheckedBytesOnlyWhileARendererAsksAndUntilTaken) {
+    auto& cache = engine::TextureCache::getInstance();
+    EXPECT_FALSE(cache.addImage(writePicture("headless.png", 4, 4, false))->isPlaceholder());
+    EXPECT_FALSE(cache.takeCheckedPicture(folder_.file("headless.png")).has_value());
+
+    cache.beginKeepingCheckedBytes();
+    const std::string kept = writePicture("kept.png", 4, 4, false);
+    const std::string refused = folder_.write("refused.png", "not a picture at all");
+    const std::string removed = writePicture("removed.png", 4, 4, false);
+    const std::string dropped = writePicture("dropped.png", 4, 4, false);
+    for (const std::string& path : {kept, refused, removed, dropped})
+        cache.addImage(path);
+    cache.removeTextureForKey(removed);
+
+    std::optional<engine::CheckedPicture> taken = cache.takeCheckedPicture(kept);
+    ASSERT_TRUE(taken.has_value());
+    EXPECT_EQ(taken->fullPath, kept);
+    std::ifstream in(kept, std::ios::binary);
+    EXPECT_EQ(taken->bytes,
+              std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    EXPECT_FALSE(cache.takeCheckedPicture(kept).has_value()) << "taken twice";
+    EXPECT_FALSE(cache.takeCheckedPicture(refused).has_value());
+    EXPECT_FALSE(cache.takeCheckedPicture(removed).has_value());
+
+    cache.endKeepingCheckedBytes();
+    EXPECT_FALSE(cache.takeCheckedPicture(dropped).has_value()) << "kept after the last renderer went";
 }
 
 }  // namespace
