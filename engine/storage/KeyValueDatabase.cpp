@@ -281,6 +281,7 @@ KeyValueDatabase::~KeyValueDatabase() {
 
 void KeyValueDatabase::close() {
     folder_.stop();
+    watch_.stop();
     foldAskedAt_ = 0;
     for (sqlite3_stmt** statement : {&upsert_, &remove_, &begin_, &commit_, &rollback_}) {
         sqlite3_finalize(*statement);
@@ -471,6 +472,7 @@ KeyValueDatabase::Step KeyValueDatabase::prepareForWriting(std::string& error) {
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     // Replaces SQLite's own folding, which would sync the disk inside a flush.
     sqlite3_wal_hook(db_, &KeyValueDatabase::onCommit, this);
+    watch_.start(sqlite3_db_filename(db_, "main"));
     if (mode == "wal") {
         startFolding();
     }
@@ -600,8 +602,14 @@ void KeyValueDatabase::truncateLog() {
 }
 
 bool KeyValueDatabase::fileWasReplaced() {
+    if (!db_) {
+        return false;
+    }
+    if (watch_.isWatching()) {
+        return watch_.moved();
+    }
     int moved = 0;
-    return db_ && sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved;
+    return sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved;
 }
 
 void KeyValueDatabase::abandonReplaced() {
