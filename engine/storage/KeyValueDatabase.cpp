@@ -17,15 +17,19 @@ namespace {
 namespace fs = std::filesystem;
 
 // The log is folded into the file every 100 pages (about 400 KB) rather than
-// SQLite's 1000, so that a nearly full disk still has room for it; a log that
-// one large write made longer is cut back to 1 MB after the fold. Writes
+// SQLite's 1000, so that a nearly full disk still has room for it. Writes
 // that come faster than folds end (each appends behind the fold, so the log
-// never starts afresh) wait for one at SQLite's own 1000 pages.
+// never starts afresh) wait for one at SQLite's own 1000 pages. A log made
+// longer than that by one large write is cut back to about 1000 pages after
+// the fold; a shorter one keeps its length, since giving its blocks back to
+// the disk and taking them again at every burst of writes cost the writer
+// more than the writes. A write that finds the disk full empties the log
+// first (write()), so the space kept is never what stops a flush.
 constexpr int FOLD_PAGES = 100;
 constexpr int MAX_LOG_PAGES = 1000;
 const char* const SETUP_SQL[] = {
     "PRAGMA synchronous=NORMAL",
-    "PRAGMA journal_size_limit=1048576",
+    "PRAGMA journal_size_limit=4718592",
 };
 // Waits this long or more are the launch's, and worth a line in the log.
 constexpr int LOGGED_WAIT_MS = 500;
