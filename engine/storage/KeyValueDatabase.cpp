@@ -17,15 +17,19 @@ namespace {
 namespace fs = std::filesystem;
 
 // The log is folded into the file every 100 pages (about 400 KB) rather than
-// SQLite's 1000, so that a nearly full disk still has room for it; a log that
-// one large write made longer is cut back to 1 MB after the fold. Writes
+// SQLite's 1000, so that a nearly full disk still has room for it. Writes
 // that come faster than folds end (each appends behind the fold, so the log
-// never starts afresh) wait for one at SQLite's own 1000 pages.
+// never starts afresh) wait for one at SQLite's own 1000 pages. A log made
+// longer than that by one large write is cut back to about 1000 pages after
+// the fold; a shorter one keeps its length, since giving its blocks back to
+// the disk and taking them again at every burst of writes cost the writer
+// more than the writes. A write that finds the disk full empties the log
+// first (write()), so the space kept is never what stops a flush.
 constexpr int FOLD_PAGES = 100;
 constexpr int MAX_LOG_PAGES = 1000;
 const char* const SETUP_SQL[] = {
     "PRAGMA synchronous=NORMAL",
-    "PRAGMA journal_size_limit=1048576",
+    "PRAGMA journal_size_limit=4718592",
 };
 // Waits this long or more are the launch's, and worth a line in the log.
 constexpr int LOGGED_WAIT_MS = 500;
@@ -281,6 +285,7 @@ KeyValueDatabase::~KeyValueDatabase() {
 
 void KeyValueDatabase::close() {
     folder_.stop();
+    watch_.stop();
     foldAskedAt_ = 0;
     for (sqlite3_stmt** statement : {&upsert_, &remove_, &begin_, &commit_, &rollback_}) {
         sqlite3_finalize(*statement);
@@ -471,6 +476,7 @@ KeyValueDatabase::Step KeyValueDatabase::prepareForWriting(std::string& error) {
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     // Replaces SQLite's own folding, which would sync the disk inside a flush.
     sqlite3_wal_hook(db_, &KeyValueDatabase::onCommit, this);
+    watch_.start(sqlite3_db_filename(db_, "main"));
     if (mode == "wal") {
         startFolding();
     }
@@ -600,8 +606,14 @@ void KeyValueDatabase::truncateLog() {
 }
 
 bool KeyValueDatabase::fileWasReplaced() {
+    if (!db_) {
+        return false;
+    }
+    if (watch_.isWatching()) {
+        return watch_.moved();
+    }
     int moved = 0;
-    return db_ && sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved;
+    return sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved;
 }
 
 void KeyValueDatabase::abandonReplaced() {

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "engine/storage/LogFolder.h"
+#include "engine/storage/OpenFileWatch.h"
 #include "engine/storage/StoredValue.h"
 
 struct sqlite3;
@@ -78,7 +79,8 @@ public:
     // (after a fold in progress).
     void truncateLog();
     // True when the path no longer names the open file: it was deleted, its
-    // folder removed, or another file put in its place. One stat.
+    // folder removed, or another file put in its place. One fstat while the
+    // folder is unchanged, a stat of the path as well after it changed.
     bool fileWasReplaced();
     // Closes a file that was replaced, without folding its log into it, and
     // removes that log from beside the path, so that a file made there anew
@@ -116,6 +118,7 @@ private:
     sqlite3_stmt* rollback_ = nullptr;
     LockWait lockWait_;
     LogFolder folder_;
+    OpenFileWatch watch_;
     // The log's length when a fold was last asked for.
     int foldAskedAt_ = 0;
 };
